@@ -1,0 +1,109 @@
+// A callable with an identity, so lists can remove it again, and an optional owner whose
+// death silences it, so a callback bound to a destroyed component is never called.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+#include "engine/handle.h"
+
+namespace Zorvikon {
+
+template <class Signature>
+class Delegate;
+
+template <class... Args>
+class Delegate<void(Args...)> {
+public:
+    Delegate() = default;
+
+    // Bound to a member function: its identity is the pair (target, method). A tracked
+    // target (a component or an object) silences the delegate when it dies.
+    template <class C>
+    Delegate(C* target, void (C::*method)(Args...))
+        : function_([target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); })
+    {
+        BindIdentity(target, method);
+    }
+    template <class C>
+    Delegate(C* target, void (C::*method)(Args...) const)
+        : function_([target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); })
+    {
+        BindIdentity(target, method);
+    }
+
+    // A free function or lambda. Each construction is a new identity: keep the delegate to
+    // remove it later.
+    template <class F>
+        requires(std::invocable<F&, Args...> && !std::is_same_v<std::remove_cvref_t<F>, Delegate>)
+    Delegate(F&& function) : function_(std::forward<F>(function))
+    {
+        std::uint64_t serial = NextSerial();
+        std::memcpy(method_.data(), &serial, sizeof serial);
+    }
+
+    // A lambda that lives only as long as the owner entity.
+    template <class F>
+    static Delegate Owned(const Tracked& owner, F&& function)
+    {
+        Delegate delegate(std::forward<F>(function));
+        delegate.owner_ = owner.TrackingId();
+        delegate.hasOwner_ = true;
+        return delegate;
+    }
+
+    // A lambda whose identity is an explicit (key, tag) pair, so a second delegate made the
+    // same way removes the first. The key also owns it when it is a tracked entity.
+    template <class F>
+    static Delegate Keyed(const void* key, std::uint64_t tag, F&& function)
+    {
+        Delegate delegate(std::forward<F>(function));
+        delegate.target_ = key;
+        delegate.method_ = {};
+        std::memcpy(delegate.method_.data(), &tag, sizeof tag);
+        return delegate;
+    }
+
+    void operator()(Args... args) const
+    {
+        if (IsLive()) function_(std::forward<Args>(args)...);
+    }
+
+    bool IsSet() const { return static_cast<bool>(function_); }
+    bool IsLive() const { return function_ && (!hasOwner_ || HandleTable::Resolve(owner_) != nullptr); }
+    bool SameAs(const Delegate& other) const { return target_ == other.target_ && method_ == other.method_; }
+
+private:
+    template <class C, class M>
+    void BindIdentity(C* target, M method)
+    {
+        static_assert(sizeof(M) <= sizeof(method_), "member pointer too large for a delegate identity");
+        target_ = target;
+        std::memcpy(method_.data(), &method, sizeof(M));
+        if constexpr (std::is_base_of_v<Tracked, C>) {
+            owner_ = static_cast<const Tracked*>(target)->TrackingId();
+            hasOwner_ = true;
+        }
+    }
+
+    static std::uint64_t NextSerial()
+    {
+        static std::atomic<std::uint64_t> serial{1};
+        return serial++;
+    }
+
+    std::function<void(Args...)> function_;
+    const void* target_ = nullptr;
+    std::array<unsigned char, 2 * sizeof(void*)> method_{};
+    HandleTable::Id owner_{};
+    bool hasOwner_ = false;
+};
+
+}  // namespace Zorvikon

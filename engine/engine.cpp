@@ -1,0 +1,427 @@
+// The frame loop and the lifecycle bookkeeping of objects and components.
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/log.h"
+
+namespace Zorvikon {
+namespace {
+// More physics steps than this in one frame means the game cannot keep up; the rest of
+// the time is dropped instead of making the next frame slower still.
+constexpr int kMaxFixedStepsPerFrame = 8;
+}  // namespace
+
+Engine* Engine::current_ = nullptr;
+
+Engine::Engine() : Engine(Config{}) {}
+
+Engine::Engine(Config config)
+    : previous_(current_),
+      clock_(config.clock ? std::move(config.clock) : std::make_shared<SystemClock>()),
+      settings_(config.settings ? std::move(config.settings) : SettingsStore::InMemory()),
+      random_(config.seed ? config.seed : static_cast<std::uint64_t>(clock_->UtcNow().ticks)),
+      resources_(std::move(config.resourcesRoot))
+{
+    current_ = this;
+    scenes_ = std::make_unique<SceneManager>(*this);
+}
+
+Engine::~Engine()
+{
+    std::vector<Object*> roots;
+    for (const auto& object : objects_)
+        if (!object->parent_) roots.push_back(object.get());
+    std::vector<Handle<Object>> handles(roots.begin(), roots.end());
+    for (const Handle<Object>& root : handles)
+        if (Object* object = root.Get()) DestroyNow(*object);
+    objects_.clear();
+    settings_->Save();
+    if (current_ == this) current_ = previous_;
+}
+
+Engine& Engine::Current() { return *current_; }
+
+// ---- objects ---------------------------------------------------------------------------
+
+Scene& Engine::SceneForNewObject(Object* parent) { return parent ? parent->scene() : scenes_->ActiveScene(); }
+
+Object& Engine::CreateObject(std::string name, Object* parent)
+{
+    objects_.push_back(std::unique_ptr<Object>(new Object(*this, SceneForNewObject(parent), std::move(name))));
+    Object& object = *objects_.back();
+    object.slot_ = objects_.size() - 1;
+    if (parent) {
+        object.parent_ = parent;
+        parent->children_.push_back(&object);
+    }
+    return object;
+}
+
+Object& Engine::Instantiate(const ObjectTemplate& objectTemplate, Object* parent)
+{
+    BuildScope build(*this);
+    Object& object = CreateObject(objectTemplate.Name(), parent);
+    objectTemplate.Build(object);
+    return object;
+}
+
+Object& Engine::Instantiate(const ObjectTemplate& objectTemplate, glm::vec3 position, glm::quat rotation,
+                            Object* parent)
+{
+    BuildScope build(*this);
+    Object& object = CreateObject(objectTemplate.Name(), parent);
+    object.transform().SetPosition(position);
+    object.transform().SetRotation(rotation);
+    objectTemplate.Build(object);
+    return object;
+}
+
+Object* Engine::FindObject(std::string_view name) const
+{
+    for (const auto& object : objects_)
+        if (object->Name() == name && !object->IsPendingDestroy() && object->ActiveInHierarchy()) return object.get();
+    return nullptr;
+}
+
+std::vector<Object*> Engine::RootObjectsOf(const Scene& scene) const
+{
+    std::vector<Object*> roots;
+    for (const auto& object : objects_)
+        if (&object->scene() == &scene && !object->parent_ && !object->IsPendingDestroy()) roots.push_back(object.get());
+    return roots;
+}
+
+void Engine::Destroy(Object& object)
+{
+    if (object.destroyRequested_) return;
+    MarkSubtreeForDestroy(object);
+    objectsToDestroy_.emplace_back(object);
+}
+
+void Engine::Destroy(Component& component)
+{
+    if (component.destroyRequested_) return;
+    component.destroyRequested_ = true;
+    LeaveWalks(component);
+    routines_.StopAll(component);
+    calls_.CancelAll(component);
+    componentsToDestroy_.emplace_back(component);
+}
+
+void Engine::MarkSubtreeForDestroy(Object& object)
+{
+    object.destroyRequested_ = true;
+    for (const auto& component : object.components_) {
+        if (component->destroyRequested_) continue;
+        component->destroyRequested_ = true;
+        LeaveWalks(*component);
+        routines_.StopAll(*component);
+        calls_.CancelAll(*component);
+    }
+    for (Object* child : object.children_) MarkSubtreeForDestroy(*child);
+}
+
+void Engine::DestroyComponentNow(Component& component)
+{
+    if (component.live_) Disable(component);
+    if (component.created_) component.OnDestroyed();
+    routines_.StopAll(component);
+    calls_.CancelAll(component);
+}
+
+void Engine::DestroyNow(Object& object)
+{
+    MarkSubtreeForDestroy(object);
+    Handle<Object> self(object);
+    for (std::size_t i = 0; i < object.components_.size(); ++i) DestroyComponentNow(*object.components_[i]);
+    std::vector<Handle<Object>> children(object.children_.begin(), object.children_.end());
+    for (const Handle<Object>& child : children)
+        if (Object* alive = child.Get()) DestroyNow(*alive);
+    if (self) RemoveObject(object);
+}
+
+void Engine::RemoveObject(Object& object)
+{
+    if (Object* parent = object.parent_) std::erase(parent->children_, &object);
+    for (Object* child : object.children_) child->parent_ = nullptr;
+    std::size_t slot = object.slot_;
+    std::unique_ptr<Object> owned = std::move(objects_[slot]);
+    objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(slot));
+    for (std::size_t i = slot; i < objects_.size(); ++i) objects_[i]->slot_ = i;
+}
+
+void Engine::DestroyPending()
+{
+    while (!objectsToDestroy_.empty() || !componentsToDestroy_.empty()) {
+        for (const Handle<Component>& handle : std::exchange(componentsToDestroy_, {})) {
+            Component* component = handle.Get();
+            if (!component) continue;
+            DestroyComponentNow(*component);
+            auto& owned = component->object_->components_;
+            std::erase_if(owned, [component](const auto& candidate) { return candidate.get() == component; });
+        }
+        for (const Handle<Object>& handle : std::exchange(objectsToDestroy_, {}))
+            if (Object* object = handle.Get()) DestroyNow(*object);
+    }
+}
+
+// ---- component lifecycle -----------------------------------------------------------------
+
+void Engine::OnComponentAttached(Component& component) { RefreshComponent(component); }
+
+void Engine::RefreshComponent(Component& component)
+{
+    if (component.destroyRequested_) return;
+    Object& object = *component.object_;
+    if (object.IsPendingDestroy() || !object.ActiveInHierarchy()) {
+        if (component.live_) Disable(component);
+        return;
+    }
+    if (!component.created_) {
+        if (buildDepth_ > 0) {
+            if (!component.awaitingBuild_) {
+                component.awaitingBuild_ = true;
+                buildQueue_.emplace_back(component);
+            }
+            return;
+        }
+        if (component.awaitingBuild_) return;
+        Create(component);
+        if (component.destroyRequested_ || !object.ActiveInHierarchy()) return;
+    }
+    if (component.enabled_ && !component.live_)
+        Enable(component);
+    else if (!component.enabled_ && component.live_)
+        Disable(component);
+}
+
+void Engine::RefreshHierarchy(Object& root)
+{
+    Handle<Object> self(root);
+    for (std::size_t i = 0; i < root.components_.size() && self; ++i) {
+        Component& component = *root.components_[i];
+        RefreshComponent(component);
+        // Routines need an active object; enabling the component again does not revive them.
+        if (!root.ActiveInHierarchy()) routines_.StopAll(component);
+    }
+    if (!self) return;
+    std::vector<Handle<Object>> children(root.children_.begin(), root.children_.end());
+    for (const Handle<Object>& child : children)
+        if (Object* alive = child.Get()) RefreshHierarchy(*alive);
+}
+
+void Engine::Create(Component& component)
+{
+    component.created_ = true;
+    component.OnCreated();
+}
+
+void Engine::Enable(Component& component)
+{
+    component.live_ = true;
+    component.OnEnabled();
+    if (!component.live_ || component.destroyRequested_) return;
+    if (component.firstFrameDone_) {
+        JoinWalks(component);
+    } else if (!component.firstFrameQueued_) {
+        component.firstFrameQueued_ = true;
+        firstFrameQueue_.emplace_back(component);
+    }
+}
+
+void Engine::Disable(Component& component)
+{
+    component.live_ = false;
+    LeaveWalks(component);
+    component.OnDisabled();
+}
+
+void Engine::JoinWalks(Component& component)
+{
+    for (int hook = 0; hook < Component::HookCount; ++hook) {
+        if ((component.droppedHooks_ & (1u << hook)) || component.hookSlots_[hook] >= 0) continue;
+        component.hookSlots_[hook] = static_cast<int>(walks_[hook].size());
+        walks_[hook].push_back(&component);
+    }
+}
+
+void Engine::LeaveWalks(Component& component)
+{
+    for (int hook = 0; hook < Component::HookCount; ++hook) {
+        int& slot = component.hookSlots_[hook];
+        if (slot < 0) continue;
+        walks_[hook][static_cast<std::size_t>(slot)] = nullptr;
+        slot = -1;
+        walksNeedCompaction_ = true;
+    }
+}
+
+void Engine::DropHook(Component& component, int hook)
+{
+    component.droppedHooks_ = static_cast<std::uint8_t>(component.droppedHooks_ | (1u << hook));
+    int& slot = component.hookSlots_[hook];
+    if (slot < 0) return;
+    walks_[hook][static_cast<std::size_t>(slot)] = nullptr;
+    slot = -1;
+    walksNeedCompaction_ = true;
+}
+
+void Engine::CompactWalks()
+{
+    if (!walksNeedCompaction_) return;
+    walksNeedCompaction_ = false;
+    for (int hook = 0; hook < Component::HookCount; ++hook) {
+        auto& walk = walks_[hook];
+        std::erase(walk, nullptr);
+        for (std::size_t i = 0; i < walk.size(); ++i) walk[i]->hookSlots_[hook] = static_cast<int>(i);
+    }
+}
+
+template <class Call>
+void Engine::Walk(int hook, Call call)
+{
+    auto& walk = walks_[hook];
+    // Indexed, because a call may add components (appended, run this frame) or remove
+    // them (their entry turns null).
+    for (std::size_t i = 0; i < walk.size(); ++i)
+        if (Component* component = walk[i]) call(*component);
+}
+
+void Engine::RunFirstFrameCalls()
+{
+    for (const Handle<Component>& handle : std::exchange(firstFrameQueue_, {})) {
+        Component* component = handle.Get();
+        if (!component) continue;
+        component->firstFrameQueued_ = false;
+        if (!component->live_ || component->destroyRequested_ || component->firstFrameDone_) continue;
+        component->firstFrameDone_ = true;
+        component->OnFirstFrame();
+        if (component->live_ && !component->destroyRequested_) JoinWalks(*component);
+    }
+}
+
+void Engine::RunFixedSteps(float seconds)
+{
+    const double step = time_.FixedDeltaTime();
+    fixedAccumulator_ += seconds;
+    int steps = 0;
+    // The small slack keeps a frame of exactly one step from losing it to rounding.
+    while (fixedAccumulator_ + 1e-9 >= step && steps < kMaxFixedStepsPerFrame) {
+        fixedAccumulator_ -= step;
+        ++steps;
+        Walk(Component::FixedStepHook, [](Component& component) { component.OnFixedStep(); });
+        routines_.ResumeFixedStep();
+    }
+    if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = std::min(fixedAccumulator_, step);
+    if (fixedAccumulator_ < 0.0) fixedAccumulator_ = 0.0;
+}
+
+// ---- builds, hooks and phases ------------------------------------------------------------
+
+Engine::BuildScope::BuildScope(Engine& engine) : engine_(engine) { ++engine_.buildDepth_; }
+
+Engine::BuildScope::~BuildScope()
+{
+    if (--engine_.buildDepth_ == 0) engine_.FinishBuild();
+}
+
+void Engine::FinishBuild()
+{
+    std::vector<Handle<Component>> built = std::exchange(buildQueue_, {});
+    for (const Handle<Component>& handle : built) {
+        Component* component = handle.Get();
+        if (!component) continue;
+        component->awaitingBuild_ = false;
+        if (!component->created_ && !component->destroyRequested_ && !component->object_->IsPendingDestroy() &&
+            component->object_->ActiveInHierarchy())
+            Create(*component);
+    }
+    for (const Handle<Component>& handle : built)
+        if (Component* component = handle.Get(); component && component->created_) RefreshComponent(*component);
+}
+
+void Engine::RunBeforeFirstSceneHooks()
+{
+    if (beforeSceneHooksDone_) return;
+    beforeSceneHooksDone_ = true;
+    for (auto& hook : beforeSceneHooks_) hook();
+}
+
+Engine::PhaseHandlerId Engine::AddPhaseHandler(FramePhase phase, std::function<void()> handler)
+{
+    phaseHandlers_.push_back({nextPhaseHandlerId_, phase, std::move(handler)});
+    return nextPhaseHandlerId_++;
+}
+
+void Engine::RemovePhaseHandler(PhaseHandlerId id)
+{
+    std::erase_if(phaseHandlers_, [id](const PhaseHandler& handler) { return handler.id == id; });
+}
+
+void Engine::RunPhase(FramePhase phase)
+{
+    std::vector<PhaseHandlerId> ids;
+    for (const PhaseHandler& handler : phaseHandlers_)
+        if (handler.phase == phase) ids.push_back(handler.id);
+    for (PhaseHandlerId id : ids) {
+        auto found = std::find_if(phaseHandlers_.begin(), phaseHandlers_.end(),
+                                  [id](const PhaseHandler& handler) { return handler.id == id; });
+        if (found == phaseHandlers_.end()) continue;
+        std::function<void()> handler = found->handler;
+        handler();
+    }
+}
+
+void Engine::NotifyAppPause(bool paused)
+{
+    for (Component* component : FindComponentsOfType<Component>())
+        if (component->live_) component->OnAppPause(paused);
+    if (paused) settings_->Save();
+}
+
+void Engine::NotifyAppFocus(bool focused)
+{
+    for (Component* component : FindComponentsOfType<Component>())
+        if (component->live_) component->OnAppFocus(focused);
+}
+
+// ---- the frame -------------------------------------------------------------------------
+
+void Engine::Tick(float seconds)
+{
+    if (inFrame_) {
+        Log::Error("A frame was started inside a frame; it is skipped.");
+        return;
+    }
+    if (!std::isfinite(seconds) || seconds < 0.0f) seconds = 0.0f;
+    inFrame_ = true;
+    time_.BeginFrame(seconds);
+
+    if (!startHooksDone_) {
+        startHooksDone_ = true;
+        for (auto& hook : startHooks_) hook();
+    }
+    RunFirstFrameCalls();
+    RunFixedSteps(time_.DeltaTime());
+    RunPhase(FramePhase::Input);
+    RunFirstFrameCalls();
+    Walk(Component::FrameHook, [](Component& component) { component.OnFrame(); });
+    routines_.ResumeFrame(time_.FrameCount(), time_.GameTime(), time_.RealTime());
+    calls_.Run(time_.GameTime());
+    timers_.Advance(time_.GameTime(), time_.RealTime());
+    RunPhase(FramePhase::Tweens);
+    Walk(Component::LateFrameHook, [](Component& component) { component.OnLateFrame(); });
+    RunPhase(FramePhase::Draw);
+    routines_.ResumeEndOfFrame();
+    timers_.RunEndOfFrame();
+    DestroyPending();
+    CompactWalks();
+    scenes_->ProcessPendingLoads();
+    settings_->Save();
+    inFrame_ = false;
+}
+
+}  // namespace Zorvikon

@@ -1,0 +1,214 @@
+// The engine: owns the scene objects and runs the frame loop that drives their components.
+//
+// One frame (Tick), in order: start hooks (the first frame only), first-frame calls,
+// physics steps, input, first-frame calls of components enabled by input, per-frame calls,
+// routines, calls by name, timers, tweens, late calls, drawing, end-of-frame routines and
+// calls, destruction of what was destroyed this frame, pending scene loads, and the write
+// of the settings that changed.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/application.h"
+#include "engine/clock.h"
+#include "engine/component.h"
+#include "engine/object.h"
+#include "engine/object_template.h"
+#include "engine/random.h"
+#include "engine/resources.h"
+#include "engine/routine.h"
+#include "engine/scene.h"
+#include "engine/scheduled_calls.h"
+#include "engine/settings_store.h"
+#include "engine/time.h"
+#include "engine/timers.h"
+
+namespace Zorvikon {
+
+// Points of the frame where front-ends and facilities plug their work in.
+enum class FramePhase { Input, Tweens, Draw };
+
+class Engine {
+public:
+    struct Config {
+        std::uint64_t seed = 0;                    // 0: seeded from the clock
+        std::unique_ptr<SettingsStore> settings;   // default: in memory
+        std::shared_ptr<Clock> clock;              // default: the system clock
+        std::filesystem::path resourcesRoot;
+    };
+
+    Engine();
+    explicit Engine(Config config);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine the running code belongs to: the most recently created one still alive.
+    static Engine& Current();
+    static bool HasCurrent() { return current_ != nullptr; }
+
+    Time& time() { return time_; }
+    RoutineScheduler& routines() { return routines_; }
+    ScheduledCalls& scheduledCalls() { return calls_; }
+    Timers& timers() { return timers_; }
+    SceneManager& scenes() { return *scenes_; }
+    SettingsStore& settings() { return *settings_; }
+    Random& random() { return random_; }
+    Clock& clock() { return *clock_; }
+    Application& application() { return application_; }
+    Resources& resources() { return resources_; }
+
+    // State of a static facade for this run: made on first use, gone with the engine.
+    template <class T>
+    T& RunState()
+    {
+        auto& slot = runStates_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *std::static_pointer_cast<T>(slot);
+    }
+
+    Object& CreateObject(std::string name, Object* parent = nullptr);
+    // Builds a fresh object from the template under the parent (the scene root if none).
+    Object& Instantiate(const ObjectTemplate& objectTemplate, Object* parent = nullptr);
+    Object& Instantiate(const ObjectTemplate& objectTemplate, glm::vec3 position, glm::quat rotation,
+                        Object* parent = nullptr);
+    // Both take effect at the end of the frame; the target leaves the frame's calls at once.
+    void Destroy(Object& object);
+    void Destroy(Component& component);
+
+    std::size_t ObjectCount() const { return objects_.size(); }
+    Object* FindObject(std::string_view name) const;
+    template <class T>
+    std::vector<T*> FindComponentsOfType(bool includeInactive = false) const
+    {
+        std::vector<T*> found;
+        for (const auto& object : objects_) {
+            if (object->IsPendingDestroy() || (!includeInactive && !object->ActiveInHierarchy())) continue;
+            for (const auto& component : object->Components())
+                if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsPendingDestroy())
+                    found.push_back(typed);
+        }
+        return found;
+    }
+    template <class T>
+    T* FindComponentOfType(bool includeInactive = false) const
+    {
+        std::vector<T*> found = FindComponentsOfType<T>(includeInactive);
+        return found.empty() ? nullptr : found.front();
+    }
+
+    // Run once at the first frame, after the first scene's components were created and
+    // enabled and before their first-frame calls.
+    void AddStartHook(std::function<void()> hook) { startHooks_.push_back(std::move(hook)); }
+    // Run once, just before the first scene is built.
+    void AddBeforeFirstSceneHook(std::function<void()> hook) { beforeSceneHooks_.push_back(std::move(hook)); }
+
+    using PhaseHandlerId = std::uint64_t;
+    PhaseHandlerId AddPhaseHandler(FramePhase phase, std::function<void()> handler);
+    void RemovePhaseHandler(PhaseHandlerId id);
+
+    // Runs one frame that took `seconds` of real time.
+    void Tick(float seconds);
+    bool InFrame() const { return inFrame_; }
+
+    void NotifyAppPause(bool paused);
+    void NotifyAppFocus(bool focused);
+
+    // While one is alive, new components wait; they are created (all of them) and then
+    // enabled (all of them) when the outermost build ends. Scene builders and templates
+    // run inside one.
+    class BuildScope {
+    public:
+        explicit BuildScope(Engine& engine);
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        Engine& engine_;
+    };
+
+private:
+    friend class Object;
+    friend class Component;
+    friend class SceneManager;
+    friend class Scene;
+
+    std::vector<Object*> RootObjectsOf(const Scene& scene) const;
+
+    // Components and objects tell the engine about changes of their state.
+    void OnComponentAttached(Component& component);
+    void RefreshComponent(Component& component);
+    void RefreshHierarchy(Object& root);
+    void DropHook(Component& component, int hook);
+    void RunBeforeFirstSceneHooks();
+
+    void Create(Component& component);
+    void Enable(Component& component);
+    void Disable(Component& component);
+    void JoinWalks(Component& component);
+    void LeaveWalks(Component& component);
+    void RunFirstFrameCalls();
+    template <class Call>
+    void Walk(int hook, Call call);
+    void CompactWalks();
+    void RunFixedSteps(float seconds);
+    void RunPhase(FramePhase phase);
+    void FinishBuild();
+    void DestroyPending();
+    void DestroyNow(Object& object);
+    void DestroyComponentNow(Component& component);
+    void RemoveObject(Object& object);
+    void MarkSubtreeForDestroy(Object& object);
+    Scene& SceneForNewObject(Object* parent);
+
+    static Engine* current_;
+    Engine* previous_;
+
+    Time time_;
+    std::shared_ptr<Clock> clock_;
+    std::unique_ptr<SettingsStore> settings_;
+    Random random_;
+    Application application_;
+    Resources resources_;
+    RoutineScheduler routines_;
+    ScheduledCalls calls_;
+    Timers timers_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> runStates_;
+
+    std::vector<std::unique_ptr<Object>> objects_;
+    std::vector<Component*> walks_[3];
+    bool walksNeedCompaction_ = false;
+    std::vector<Handle<Component>> firstFrameQueue_;
+    std::vector<Handle<Component>> buildQueue_;
+    int buildDepth_ = 0;
+    std::vector<Handle<Object>> objectsToDestroy_;
+    std::vector<Handle<Component>> componentsToDestroy_;
+
+    struct PhaseHandler {
+        PhaseHandlerId id;
+        FramePhase phase;
+        std::function<void()> handler;
+    };
+    std::vector<PhaseHandler> phaseHandlers_;
+    PhaseHandlerId nextPhaseHandlerId_ = 1;
+
+    std::vector<std::function<void()>> startHooks_;
+    std::vector<std::function<void()>> beforeSceneHooks_;
+    bool startHooksDone_ = false;
+    bool beforeSceneHooksDone_ = false;
+    bool inFrame_ = false;
+    double fixedAccumulator_ = 0.0;
+};
+
+}  // namespace Zorvikon

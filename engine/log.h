@@ -1,0 +1,50 @@
+// The system's error channel: info, warning and error lines, and a capture for tests.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Zorvikon {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+namespace Log {
+void Info(std::string_view text);
+void Warning(std::string_view text);
+void Error(std::string_view text);
+void Write(LogLevel level, std::string_view text);
+
+// Lines below this level are dropped when nothing captures them (benchmarks, quiet runs).
+void SetPrintLevel(LogLevel minimum);
+}  // namespace Log
+
+// While alive, every log line goes to this capture (the innermost one) instead of stderr.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogLine>& Lines() const { return lines_; }
+    std::size_t Count(LogLevel level, std::string_view text) const;
+    bool Contains(LogLevel level, std::string_view text) const { return Count(level, text) > 0; }
+    // Lines of that level whose text contains the fragment.
+    std::size_t CountContaining(LogLevel level, std::string_view fragment) const;
+    std::size_t CountOf(LogLevel level) const;
+    void Clear() { lines_.clear(); }
+
+private:
+    friend void Log::Write(LogLevel, std::string_view);
+    std::vector<LogLine> lines_;
+    LogCapture* outer_;
+};
+
+}  // namespace Zorvikon

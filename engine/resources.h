@@ -1,0 +1,71 @@
+// Assets loaded by resource path ("Zorvikon/StoreUrl"): registered in code, or read from a
+// JSON file under the resources folder by the type's own `LoadFromJson`. Loaded assets are
+// shared and cached, so every load of one path yields the same asset.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log.h"
+
+namespace Zorvikon {
+
+class Resources {
+public:
+    explicit Resources(std::filesystem::path root = {}) : root_(std::move(root)) {}
+
+    const std::filesystem::path& Root() const { return root_; }
+    void SetRoot(std::filesystem::path root) { root_ = std::move(root); }
+
+    template <class T>
+    void Register(std::string path, std::shared_ptr<T> asset)
+    {
+        assets_[std::move(path)] = Entry{std::type_index(typeid(T)), std::move(asset)};
+    }
+
+    // Empty (and a warning) when nothing of that type is at the path.
+    template <class T>
+    std::shared_ptr<T> Load(std::string_view path)
+    {
+        if (auto found = assets_.find(std::string(path)); found != assets_.end()) {
+            if (found->second.type == std::type_index(typeid(T))) return std::static_pointer_cast<T>(found->second.asset);
+            Log::Warning("The resource at \"" + std::string(path) + "\" is not of the asked type.");
+            return nullptr;
+        }
+        if constexpr (requires(const nlohmann::json& json) { T::LoadFromJson(json); }) {
+            std::optional<nlohmann::json> json = LoadJson(path);
+            if (!json) return nullptr;
+            std::shared_ptr<T> asset = T::LoadFromJson(*json);
+            if (asset) Register<T>(std::string(path), asset);
+            return asset;
+        } else {
+            Log::Warning("No resource at \"" + std::string(path) + "\".");
+            return nullptr;
+        }
+    }
+
+    // Reads "<root>/<path>.json". Paths are relative and stay inside the root; anything
+    // else, a missing file or bad JSON, is a warning and empty.
+    std::optional<nlohmann::json> LoadJson(std::string_view path) const;
+    // The file the path names, when it is a safe relative path.
+    std::optional<std::filesystem::path> Resolve(std::string_view path, std::string_view extension) const;
+
+private:
+    struct Entry {
+        std::type_index type;
+        std::shared_ptr<void> asset;
+    };
+
+    std::filesystem::path root_;
+    std::unordered_map<std::string, Entry> assets_;
+};
+
+}  // namespace Zorvikon

@@ -1,0 +1,155 @@
+// Routines: coroutines owned by a component that wait across frames. A routine's first
+// step runs inside the call that starts it; each `co_await` parks it until the engine
+// resumes it at the matching point of a later frame. Deactivating or destroying the owner
+// drops the routine, even while it is parked.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/async_operation.h"
+#include "engine/coroutine.h"
+#include "engine/handle.h"
+
+namespace Zorvikon {
+
+class Component;
+using RoutineId = std::uint64_t;
+
+class Routine {
+public:
+    struct promise_type {
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+        RoutineId id = 0;
+    };
+    using CoroutineHandle = std::coroutine_handle<promise_type>;
+
+    Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Routine& operator=(Routine&&) = delete;
+    ~Routine()
+    {
+        if (handle_) handle_.destroy();
+    }
+
+private:
+    friend class RoutineScheduler;
+    explicit Routine(CoroutineHandle handle) : handle_(handle) {}
+    CoroutineHandle Release() { return std::exchange(handle_, {}); }
+
+    CoroutineHandle handle_;
+};
+
+// What a parked routine waits for.
+struct RoutineWait {
+    enum class Kind { NextFrame, EndOfFrame, FixedStep, GameSeconds, RealSeconds, Until, Operation };
+    Kind kind = Kind::NextFrame;
+    double seconds = 0.0;
+    std::function<bool()> condition;
+    std::shared_ptr<AsyncOperation> operation;
+};
+
+namespace RoutineDetail {
+void Park(Routine::CoroutineHandle handle, RoutineWait wait);
+
+struct Awaiter {
+    RoutineWait wait;
+    bool ready = false;
+    bool await_ready() const noexcept { return ready; }
+    void await_suspend(Routine::CoroutineHandle handle) { Park(handle, std::move(wait)); }
+    void await_resume() const noexcept {}
+};
+}  // namespace RoutineDetail
+
+namespace RoutineDetail {
+inline Awaiter MakeAwaiter(RoutineWait::Kind kind, double seconds = 0.0)
+{
+    Awaiter awaiter;
+    awaiter.wait.kind = kind;
+    awaiter.wait.seconds = seconds;
+    return awaiter;
+}
+}  // namespace RoutineDetail
+
+// Resumes in the routine step of the next frame (after the per-frame calls).
+inline RoutineDetail::Awaiter WaitNextFrame() { return RoutineDetail::MakeAwaiter(RoutineWait::Kind::NextFrame); }
+// Resumes at the end of the current frame, after drawing.
+inline RoutineDetail::Awaiter WaitEndOfFrame() { return RoutineDetail::MakeAwaiter(RoutineWait::Kind::EndOfFrame); }
+// Resumes after the next physics step.
+inline RoutineDetail::Awaiter WaitFixedStep() { return RoutineDetail::MakeAwaiter(RoutineWait::Kind::FixedStep); }
+// Resumes once that many seconds of game time (scaled) have passed.
+inline RoutineDetail::Awaiter WaitSeconds(double seconds)
+{
+    return RoutineDetail::MakeAwaiter(RoutineWait::Kind::GameSeconds, seconds);
+}
+// Resumes once that many seconds of real time (unscaled) have passed.
+inline RoutineDetail::Awaiter WaitRealSeconds(double seconds)
+{
+    return RoutineDetail::MakeAwaiter(RoutineWait::Kind::RealSeconds, seconds);
+}
+// Resumes in the routine step of the first later frame in which the condition holds.
+inline RoutineDetail::Awaiter WaitUntil(std::function<bool()> condition)
+{
+    RoutineDetail::Awaiter awaiter = RoutineDetail::MakeAwaiter(RoutineWait::Kind::Until);
+    awaiter.wait.condition = std::move(condition);
+    return awaiter;
+}
+// Resumes in the routine step of the first frame after the operation completed.
+inline RoutineDetail::Awaiter WaitFor(std::shared_ptr<AsyncOperation> operation)
+{
+    RoutineDetail::Awaiter awaiter = RoutineDetail::MakeAwaiter(RoutineWait::Kind::Operation);
+    awaiter.ready = !operation || operation->IsDone();
+    awaiter.wait.operation = std::move(operation);
+    return awaiter;
+}
+
+// The engine's book of routines. Records stay put while a routine runs; a routine stopped
+// while it runs is destroyed as soon as it parks or ends.
+class RoutineScheduler {
+public:
+    RoutineScheduler() = default;
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+    ~RoutineScheduler();
+
+    RoutineId Start(Component& owner, Routine routine);
+    void Stop(RoutineId id);
+    void StopAll(Component& owner);
+    bool IsRunning(RoutineId id) const { return records_.count(id) != 0; }
+    std::size_t Count() const { return records_.size(); }
+
+    void Park(RoutineId id, RoutineWait wait, std::int64_t frame, double gameTime, double realTime);
+
+    void ResumeFrame(std::int64_t frame, double gameTime, double realTime);
+    void ResumeEndOfFrame();
+    void ResumeFixedStep();
+
+private:
+    struct Record {
+        Routine::CoroutineHandle handle;
+        Handle<Component> owner;
+        RoutineWait wait;
+        std::int64_t parkedFrame = 0;
+        double wakeTime = 0.0;
+        bool running = false;
+        bool cancelled = false;
+    };
+
+    void Resume(RoutineId id);
+    void Finish(RoutineId id);
+
+    std::unordered_map<RoutineId, Record> records_;
+    std::vector<RoutineId> frameWaiters_;
+    std::vector<RoutineId> endOfFrameWaiters_;
+    std::vector<RoutineId> fixedStepWaiters_;
+    RoutineId nextId_ = 1;
+};
+
+}  // namespace Zorvikon

@@ -1,0 +1,99 @@
+// Callback lists: identity-based removal, owners that die, and changes made during a raise.
+#include "tests/support/engine_fixture.h"
+
+namespace Zorvikon::Testing {
+namespace {
+
+class Listener : public Component {
+public:
+    void Hear() { ++heard; }
+    int heard = 0;
+};
+
+struct Raiser {
+    Event<Raiser, int> changed;
+    void Fire(int value) { changed.Raise(value); }
+};
+
+using CallbackListTest = EngineTest;
+
+TEST_F(CallbackListTest, MemberCallbacksAreRemovedByTargetAndMethod)
+{
+    Listener& listener = engine().CreateObject("l").AddComponent<Listener>();
+    CallbackList<> list;
+    list.Add({&listener, &Listener::Hear});
+    list.Add({&listener, &Listener::Hear});
+    list.Remove({&listener, &Listener::Hear});
+    list.Invoke();
+    EXPECT_EQ(listener.heard, 1);
+}
+
+TEST_F(CallbackListTest, ACallbackOfADestroyedComponentIsNeverCalled)
+{
+    Listener& listener = engine().CreateObject("l").AddComponent<Listener>();
+    int ownedCalls = 0;
+    CallbackList<> list;
+    list.Add({&listener, &Listener::Hear});
+    list.Add(Delegate<void()>::Owned(listener, [&ownedCalls] { ++ownedCalls; }));
+    engine().Destroy(listener.object());
+    Frames(1);
+    list.Invoke();
+    EXPECT_EQ(ownedCalls, 0);
+    EXPECT_EQ(list.Count(), 0u);
+}
+
+TEST_F(CallbackListTest, ChangesDuringARaiseCountFromTheNextRaise)
+{
+    CallbackList<> list;
+    int added = 0;
+    int first = 0;
+    Delegate<void()> self;
+    self = Delegate<void()>([&] {
+        ++first;
+        list.Remove(self);
+        list.Add([&added] { ++added; });
+    });
+    list.Add(self);
+    list.Invoke();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(added, 0);
+    list.Invoke();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(added, 1);
+}
+
+TEST_F(CallbackListTest, KeyedLambdasWithTheSameKeyAndTagAreOneIdentity)
+{
+    int calls = 0;
+    int key = 0;
+    CallbackList<int> list;
+    list.Add(Delegate<void(int)>::Keyed(&key, 7, [&calls](int value) { calls += value; }));
+    list.Remove(Delegate<void(int)>::Keyed(&key, 7, [](int) {}));
+    list.Invoke(5);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(CallbackListTest, EventsAreRaisedOnlyByTheirOwner)
+{
+    Raiser raiser;
+    int sum = 0;
+    raiser.changed.Subscribe([&sum](int value) { sum += value; });
+    raiser.Fire(3);
+    EXPECT_EQ(sum, 3);
+    EXPECT_EQ(raiser.changed.SubscriberCount(), 1u);
+}
+
+TEST_F(CallbackListTest, WiredEventsRunAuthoredListenersFirst)
+{
+    std::string order;
+    WiredEvent<> wired;
+    wired.AddListener([&order] { order += "runtime "; });
+    wired.AddAuthored([&order] { order += "authored "; });
+    wired.Invoke();
+    EXPECT_EQ(order, "authored runtime ");
+    wired.RemoveAllListeners();
+    EXPECT_EQ(wired.ListenerCount(), 1u);
+}
+
+}  // namespace
+}  // namespace Zorvikon::Testing

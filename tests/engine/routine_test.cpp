@@ -1,0 +1,135 @@
+// Routines: where in the frame each wait resumes, and when they are dropped.
+#include <vector>
+
+#include "tests/support/engine_fixture.h"
+
+namespace Zorvikon::Testing {
+namespace {
+
+class Host : public Component {
+public:
+    std::vector<int> steps;
+};
+
+Routine CountFrames(Host& host, int frames)
+{
+    for (int i = 0; i < frames; ++i) {
+        host.steps.push_back(i);
+        co_await WaitNextFrame();
+    }
+    host.steps.push_back(-1);
+}
+
+Routine WaitThenMark(Host& host, double seconds, bool realTime)
+{
+    if (realTime)
+        co_await WaitRealSeconds(seconds);
+    else
+        co_await WaitSeconds(seconds);
+    host.steps.push_back(1);
+}
+
+using RoutineTest = EngineTest;
+
+TEST_F(RoutineTest, FirstStepRunsAtStartAndEachWaitTakesOneFrame)
+{
+    Host& host = engine().CreateObject("host").AddComponent<Host>();
+    host.StartRoutine(CountFrames(host, 2));
+    EXPECT_EQ(host.steps, (std::vector<int>{0}));
+    Frames(1);
+    EXPECT_EQ(host.steps, (std::vector<int>{0, 1}));
+    Frames(1);
+    EXPECT_EQ(host.steps, (std::vector<int>{0, 1, -1}));
+    EXPECT_EQ(host.RoutineCount(), 0u);
+}
+
+TEST_F(RoutineTest, GameSecondsFollowTheTimeScaleAndRealSecondsDoNot)
+{
+    Host& game = engine().CreateObject("game").AddComponent<Host>();
+    Host& real = engine().CreateObject("real").AddComponent<Host>();
+    game.StartRoutine(WaitThenMark(game, 0.5, false));
+    real.StartRoutine(WaitThenMark(real, 0.5, true));
+    engine().time().SetTimeScale(0.5f);
+    Frames(6, 0.1f);
+    EXPECT_TRUE(game.steps.empty());
+    EXPECT_EQ(real.steps, (std::vector<int>{1}));
+    Frames(5, 0.1f);
+    EXPECT_EQ(game.steps, (std::vector<int>{1}));
+}
+
+TEST_F(RoutineTest, DeactivatingTheObjectDropsItsRoutinesButDisablingDoesNot)
+{
+    Host& kept = engine().CreateObject("kept").AddComponent<Host>();
+    Host& dropped = engine().CreateObject("dropped").AddComponent<Host>();
+    kept.StartRoutine(CountFrames(kept, 3));
+    dropped.StartRoutine(CountFrames(dropped, 3));
+    kept.SetEnabled(false);
+    dropped.object().SetActive(false);
+    Frames(4);
+    EXPECT_EQ(kept.steps.back(), -1);
+    EXPECT_EQ(dropped.steps, (std::vector<int>{0}));
+    EXPECT_EQ(dropped.StartRoutine(CountFrames(dropped, 1)), 0u);
+    EXPECT_EQ(log.CountOf(LogLevel::Warning), 1u);
+}
+
+TEST_F(RoutineTest, DestroyedOwnerNeverResumes)
+{
+    Host& host = engine().CreateObject("host").AddComponent<Host>();
+    host.StartRoutine(CountFrames(host, 5));
+    engine().Destroy(host.object());
+    Frames(3);
+    EXPECT_EQ(engine().routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, WaitsForAnOperationAndAConditionAndTheEndOfFrame)
+{
+    Host& host = engine().CreateObject("host").AddComponent<Host>();
+    auto operation = std::make_shared<AsyncOperation>();
+    bool flag = false;
+    host.StartRoutine([](Host& owner, std::shared_ptr<AsyncOperation> op, bool& condition) -> Routine {
+        co_await WaitFor(op);
+        owner.steps.push_back(1);
+        co_await WaitUntil([&condition] { return condition; });
+        owner.steps.push_back(2);
+        co_await WaitEndOfFrame();
+        owner.steps.push_back(3);
+    }(host, operation, flag));
+    Frames(2);
+    EXPECT_TRUE(host.steps.empty());
+    operation->Complete();
+    Frames(1);
+    EXPECT_EQ(host.steps, (std::vector<int>{1}));
+    flag = true;
+    Frames(1);
+    EXPECT_EQ(host.steps, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(RoutineTest, StoppingARoutineFromInsideItselfEndsItAtItsNextWait)
+{
+    Host& host = engine().CreateObject("host").AddComponent<Host>();
+    host.StartRoutine([](Host& owner) -> Routine {
+        owner.steps.push_back(1);
+        owner.StopAllRoutines();
+        co_await WaitNextFrame();
+        owner.steps.push_back(2);
+    }(host));
+    Frames(2);
+    EXPECT_EQ(host.steps, (std::vector<int>{1}));
+    EXPECT_EQ(engine().routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutine)
+{
+    Host& host = engine().CreateObject("host").AddComponent<Host>();
+    host.StartRoutine([]() -> Routine {
+        co_await WaitNextFrame();
+        throw std::runtime_error("boom");
+    }());
+    host.StartRoutine(CountFrames(host, 2));
+    Frames(3);
+    EXPECT_EQ(host.steps.back(), -1);
+    EXPECT_EQ(log.CountContaining(LogLevel::Error, "boom"), 1u);
+}
+
+}  // namespace
+}  // namespace Zorvikon::Testing

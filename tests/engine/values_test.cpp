@@ -1,0 +1,92 @@
+// Small value helpers: number texts, calendar dates, random ranges and resource paths.
+#include <cmath>
+#include <fstream>
+
+#include "engine/date_time.h"
+#include "engine/number_text.h"
+#include "engine/random.h"
+#include "engine/resources.h"
+#include "tests/support/engine_fixture.h"
+
+namespace Zorvikon::Testing {
+namespace {
+
+using ValuesTest = EngineTest;
+
+TEST_F(ValuesTest, FloatsPrintInTheShortestFormThatReadsBack)
+{
+    struct Case {
+        float value;
+        const char* text;
+    };
+    for (const Case& test : {Case{0.1f, "0.1"}, Case{1.0f, "1"}, Case{-2.5f, "-2.5"}, Case{100.0f, "100"},
+                             Case{1.0f / 3.0f, "0.33333334"}, Case{NAN, "NaN"}, Case{INFINITY, "Infinity"},
+                             Case{-INFINITY, "-Infinity"}}) {
+        EXPECT_EQ(FloatToText(test.value), test.text);
+        if (std::isfinite(test.value)) {
+            EXPECT_EQ(ParseFloat(FloatToText(test.value)), test.value);
+        }
+    }
+}
+
+TEST_F(ValuesTest, ParsingTakesOnlyWholeNumbers)
+{
+    EXPECT_EQ(ParseInt(" 42 "), 42);
+    EXPECT_EQ(ParseInt("+7"), 7);
+    EXPECT_FALSE(ParseInt("4x"));
+    EXPECT_FALSE(ParseInt(""));
+    EXPECT_FALSE(ParseInt("99999999999"));
+    EXPECT_EQ(ParseFloat("1.5"), 1.5f);
+    EXPECT_FALSE(ParseFloat("1.5.2"));
+}
+
+TEST_F(ValuesTest, CivilDatesRoundTripThroughTicks)
+{
+    for (auto [y, m, d] : {std::tuple{1, 1, 1}, {2024, 2, 29}, {1970, 1, 1}, {9999, 12, 31}, {2000, 3, 1}}) {
+        auto date = DateTime::FromCivil(y, m, d, 13, 14, 15);
+        ASSERT_TRUE(date);
+        EXPECT_EQ(date->Year(), y);
+        EXPECT_EQ(date->Month(), m);
+        EXPECT_EQ(date->Day(), d);
+        EXPECT_EQ(date->Hour(), 13);
+        EXPECT_EQ(date->Second(), 15);
+    }
+    EXPECT_EQ(DateTime::FromCivil(1, 1, 1)->ticks, 0);
+    EXPECT_FALSE(DateTime::FromCivil(2023, 2, 29));
+    EXPECT_FALSE(DateTime::FromCivil(0, 1, 1));
+    EXPECT_EQ(DateTime::FromUnixSeconds(0).ticks, 621355968000000000);
+}
+
+TEST_F(ValuesTest, RandomRangesStayInsideAndRepeatForASeed)
+{
+    Random a(7);
+    Random b(7);
+    for (int i = 0; i < 1000; ++i) {
+        int value = a.Range(2, 5);
+        EXPECT_GE(value, 2);
+        EXPECT_LT(value, 5);
+        EXPECT_EQ(value, b.Range(2, 5));
+    }
+    EXPECT_EQ(a.Range(3, 3), 3);
+    EXPECT_EQ(a.Range(5, 1), 5);
+}
+
+TEST_F(ValuesTest, ResourcePathsStayInsideTheResourcesFolder)
+{
+    auto root = std::filesystem::temp_directory_path() / ("zorvikon-resources-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Zorvikon");
+    std::ofstream(root / "Zorvikon" / "StoreUrl.json") << R"({"url": "https://example.invalid/app"})";
+    std::ofstream(root / "broken.json") << "{ not json";
+    Resources resources(root);
+    ASSERT_TRUE(resources.LoadJson("Zorvikon/StoreUrl"));
+    EXPECT_EQ((*resources.LoadJson("Zorvikon/StoreUrl"))["url"], "https://example.invalid/app");
+    EXPECT_FALSE(resources.LoadJson("../etc/passwd"));
+    EXPECT_FALSE(resources.LoadJson("/etc/passwd"));
+    EXPECT_FALSE(resources.LoadJson("broken"));
+    EXPECT_FALSE(resources.LoadJson("missing"));
+    EXPECT_EQ(log.CountOf(LogLevel::Warning), 4u);
+    std::filesystem::remove_all(root);
+}
+
+}  // namespace
+}  // namespace Zorvikon::Testing
