@@ -241,7 +241,7 @@ void Engine::Disable(Component& component)
 
 void Engine::JoinWalks(Component& component)
 {
-    for (int hook = 0; hook < Component::HookCount; ++hook) {
+    for (std::size_t hook = 0; hook < Component::HookCount; ++hook) {
         if ((component.droppedHooks_ & (1u << hook)) || component.hookSlots_[hook] >= 0) continue;
         component.hookSlots_[hook] = static_cast<int>(walks_[hook].size());
         walks_[hook].push_back(&component);
@@ -250,7 +250,7 @@ void Engine::JoinWalks(Component& component)
 
 void Engine::LeaveWalks(Component& component)
 {
-    for (int hook = 0; hook < Component::HookCount; ++hook) {
+    for (std::size_t hook = 0; hook < Component::HookCount; ++hook) {
         int& slot = component.hookSlots_[hook];
         if (slot < 0) continue;
         walks_[hook][static_cast<std::size_t>(slot)] = nullptr;
@@ -259,7 +259,7 @@ void Engine::LeaveWalks(Component& component)
     }
 }
 
-void Engine::DropHook(Component& component, int hook)
+void Engine::DropHook(Component& component, std::size_t hook)
 {
     component.droppedHooks_ = static_cast<std::uint8_t>(component.droppedHooks_ | (1u << hook));
     int& slot = component.hookSlots_[hook];
@@ -273,7 +273,7 @@ void Engine::CompactWalks()
 {
     if (!walksNeedCompaction_) return;
     walksNeedCompaction_ = false;
-    for (int hook = 0; hook < Component::HookCount; ++hook) {
+    for (std::size_t hook = 0; hook < Component::HookCount; ++hook) {
         auto& walk = walks_[hook];
         std::erase(walk, nullptr);
         for (std::size_t i = 0; i < walk.size(); ++i) walk[i]->hookSlots_[hook] = static_cast<int>(i);
@@ -281,7 +281,7 @@ void Engine::CompactWalks()
 }
 
 template <class Call>
-void Engine::Walk(int hook, Call call)
+void Engine::Walk(std::size_t hook, Call call)
 {
     auto& walk = walks_[hook];
     // Indexed, because a call may add components (appended, run this frame) or remove

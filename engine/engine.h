@@ -149,7 +149,7 @@ private:
     void OnComponentAttached(Component& component);
     void RefreshComponent(Component& component);
     void RefreshHierarchy(Object& root);
-    void DropHook(Component& component, int hook);
+    void DropHook(Component& component, std::size_t hook);
     void RunBeforeFirstSceneHooks();
 
     void Create(Component& component);
@@ -159,7 +159,7 @@ private:
     void LeaveWalks(Component& component);
     void RunFirstFrameCalls();
     template <class Call>
-    void Walk(int hook, Call call);
+    void Walk(std::size_t hook, Call call);
     void CompactWalks();
     void RunFixedSteps(float seconds);
     void RunPhase(FramePhase phase);
