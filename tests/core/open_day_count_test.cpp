@@ -14,11 +14,11 @@ constexpr float kQuarter = 0.25f;
 
 class OpenDayCountTest : public EngineTest {
 protected:
-    // Today is 23 December 2026 at 08:00, local time two hours ahead of UTC.
+    // Today is 23 December 2026 at 08:00 local time, still 22 December in UTC.
     OpenDayCountTest()
     {
-        clock->SetUtcOffset(2 * DateTime::TicksPerHour);
-        clock->Set(*DateTime::FromCivil(2026, 12, 23, 6, 0, 0, DateTimeKind::Utc));
+        clock->SetUtcOffset(9 * DateTime::TicksPerHour);
+        clock->Set(*DateTime::FromCivil(2026, 12, 22, 23, 0, 0, DateTimeKind::Utc));
     }
 
     int DayCountWithEntry(const std::optional<std::string>& entry)
@@ -40,6 +40,7 @@ TEST_F(OpenDayCountTest, CountsWholeDaysFromTheSavedMomentToTodayAtMidnight)
     };
     const Case cases[] = {
         {"12/22/2026 23:00:00", 0},  // yesterday, after midnight
+        {"12/22/2026 07:00:00", 0},  // yesterday, more than 24 hours ago
         {"12/21/2026 10:00:00", 1},  // two days ago
         {"12/21/2026 00:00:00", 2},  // two days ago at midnight exactly
         {"12/23/2026 07:59:00", 0},  // earlier today: the negative span truncates to 0
