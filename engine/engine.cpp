@@ -399,6 +399,7 @@ void Engine::Tick(float seconds)
     if (!std::isfinite(seconds) || seconds < 0.0f) seconds = 0.0f;
     inFrame_ = true;
     time_.BeginFrame(seconds);
+    timers_.BeginFrame(time_.GameTime(), time_.RealTime());
 
     if (!startHooksDone_) {
         startHooksDone_ = true;

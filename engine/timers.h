@@ -20,7 +20,13 @@ public:
     bool IsPending(TimerId id) const;
     std::size_t Count() const { return timed_.size() + endOfFrame_.size(); }
 
-    // The engine's clock moves these on.
+    // The engine's clock moves these on: the times of a frame are known from its start,
+    // so a delay asked at any point of the frame counts from that frame's time.
+    void BeginFrame(double gameTime, double realTime)
+    {
+        gameTime_ = gameTime;
+        realTime_ = realTime;
+    }
     void Advance(double gameTime, double realTime);
     void RunEndOfFrame();
 

@@ -87,5 +87,33 @@ TEST_F(TimingTest, TimersCountGameOrRealTimeAndEndOfFrameCallsRunOnce)
     EXPECT_EQ(game, 1);
 }
 
+TEST_F(TimingTest, ATimerAskedDuringAFrameCountsFromThatFrame)
+{
+    class Asker : public Component {
+    public:
+        int fired = 0;
+        double firedAt = -1.0;
+
+    protected:
+        void OnFrame() override
+        {
+            if (asked_) return;
+            asked_ = true;
+            engine().timers().After(0.5, TimeKind::Game, [this] {
+                ++fired;
+                firedAt = engine().time().GameTime();
+            });
+        }
+        bool asked_ = false;
+    };
+    Asker& asker = engine().CreateObject("a").AddComponent<Asker>();
+    Frames(1, 0.25f);  // asked at 0.25
+    Frames(1, 0.25f);  // 0.5: too early
+    EXPECT_EQ(asker.fired, 0);
+    Frames(1, 0.25f);
+    EXPECT_EQ(asker.fired, 1);
+    EXPECT_DOUBLE_EQ(asker.firedAt, 0.75);
+}
+
 }  // namespace
 }  // namespace Zorvikon::Testing
