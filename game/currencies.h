@@ -1,0 +1,36 @@
+// Forwards every change of the coins to a channel, for listeners that do not know the game
+// manager.
+#pragma once
+
+#include <memory>
+
+#include "engine/channel.h"
+#include "engine/component.h"
+#include "engine/handle.h"
+
+namespace Zorvikon {
+class GameManager;
+}
+
+namespace Zorvikon::Glowpost {
+
+class Manager_GLP_Currencies : public Component {
+public:
+    // The first live instance; a later duplicate removes itself.
+    static inline Handle<Manager_GLP_Currencies> instance;
+
+    // Authored in the scene: raised with 0 on every change of the coins, either way.
+    std::shared_ptr<FloatChannel> OnAddMoney;
+
+protected:
+    void OnCreated() override;
+    void OnFirstFrame() override;
+    void OnDisabled() override;
+
+private:
+    void RaiseMoneyAtoms();
+
+    Handle<GameManager> subscribedGameManager_;
+};
+
+}  // namespace Zorvikon::Glowpost
