@@ -28,7 +28,7 @@ public:
     template <class T>
     void Register(std::string path, std::shared_ptr<T> asset)
     {
-        assets_[std::move(path)] = Entry{std::type_index(typeid(T)), std::move(asset)};
+        assets_.insert_or_assign(std::move(path), Entry{std::type_index(typeid(T)), std::move(asset)});
     }
 
     // Empty (and a warning) when nothing of that type is at the path.
