@@ -17,6 +17,24 @@ struct Color {
     static constexpr Color Green() { return {0.0f, 1.0f, 0.0f, 1.0f}; }
     static constexpr Color Blue() { return {0.0f, 0.0f, 1.0f, 1.0f}; }
     static constexpr Color Clear() { return {0.0f, 0.0f, 0.0f, 0.0f}; }
+    static constexpr Color Yellow() { return {1.0f, 1.0f, 0.0f, 1.0f}; }
+    static constexpr Color Cyan() { return {0.0f, 1.0f, 1.0f, 1.0f}; }
+    static constexpr Color Magenta() { return {1.0f, 0.0f, 1.0f, 1.0f}; }
+    static constexpr Color Gray() { return {0.5f, 0.5f, 0.5f, 1.0f}; }
+
+    // Component-wise product: how a tint darkens or fades a base colour.
+    friend constexpr Color operator*(const Color& x, const Color& y)
+    {
+        return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+    }
 };
+
+// Straight blend from `from` (t = 0) to `to` (t = 1); t is not clamped, so overshooting
+// easings can pass the ends.
+constexpr Color Lerp(const Color& from, const Color& to, float t)
+{
+    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+            from.a + (to.a - from.a) * t};
+}
 
 }  // namespace Zorvikon

@@ -1,0 +1,122 @@
+// Tweens: values, colours and transforms moved to an end value over seconds, and delayed
+// calls, advanced by the engine once per frame in FramePhase::Tweens.
+//
+//   Tweens::Float(slider, slider.Value(), 1.0f, 0.5f, [&slider](float v) { slider.SetValue(v); });
+//   Tweens::Value(image, Color::White(), Color::Clear(), 0.3f, [&image](Color c) { image.color = c; });
+//   Tweens::To(label, [&] { return label.fontSize * 1.0f; }, [&](float v) { ... }, 40.0f, 1.0f);
+//   Tweens::Move(object.transform(), {0, 2, 0}, 1.0f).SetEase(Ease::OutBack).SetDelay(0.2f);
+//   Tween later = Tweens::DelayedCall(0.5f, [] { ... }).SetUpdate(true);  // real seconds
+//   later.Kill();          // stop where it is; Kill(true) jumps to the end and completes
+//
+// Rules every tween follows:
+// - Time: a tween counts from the frame after the one it was made in, so a 0.5 s delay made
+//   at game time T ends in the first frame whose time reaches T + 0.5. Game time by default
+//   (scaled, stopped by a time scale of 0); SetUpdate(true) for real time.
+// - Easing: kDefaultEase (out-quad) unless SetEase says otherwise. The last step writes the
+//   end value exactly, then on-complete runs.
+// - Target: a tween made with a target (a component or object, or the object of a
+//   transform) stops silently, without on-complete, once that target is destroyed.
+// - `To` reads its start value through the getter when the tween starts playing, after its
+//   delay; `Value` and `Float` start from the given value.
+// Values: float, glm::vec2, glm::vec3, glm::vec4 and Color.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/color.h"
+#include "engine/handle.h"
+#include "engine/transform.h"
+#include "engine/tween/tween.h"
+
+namespace Zorvikon {
+
+namespace detail {
+inline float TweenLerp(float from, float to, float t) { return from + (to - from) * t; }
+template <glm::length_t N>
+glm::vec<N, float> TweenLerp(const glm::vec<N, float>& from, const glm::vec<N, float>& to, float t)
+{
+    return from + (to - from) * t;
+}
+inline Color TweenLerp(const Color& from, const Color& to, float t) { return Lerp(from, to, t); }
+}  // namespace detail
+
+class Tweens {
+public:
+    template <class T>
+    using Setter = std::function<void(std::type_identity_t<T>)>;
+    template <class T>
+    using Getter = std::function<std::type_identity_t<T>()>;
+
+    // From `from` to `to`, writing every step through the setter; tied to the target.
+    template <class T>
+    static Tween Value(const Tracked& target, T from, T to, float seconds, Setter<T> setter)
+    {
+        return MakeValue<T>(&target, nullptr, from, to, seconds, std::move(setter));
+    }
+    // The same, tied to nothing: it runs until it ends or is killed.
+    template <class T>
+    static Tween Value(T from, T to, float seconds, Setter<T> setter)
+    {
+        return MakeValue<T>(nullptr, nullptr, from, to, seconds, std::move(setter));
+    }
+    static Tween Float(const Tracked& target, float from, float to, float seconds, Setter<float> setter)
+    {
+        return Value<float>(target, from, to, seconds, std::move(setter));
+    }
+    static Tween Float(float from, float to, float seconds, Setter<float> setter)
+    {
+        return Value<float>(from, to, seconds, std::move(setter));
+    }
+    // From whatever the getter reads when playing starts, to `end`.
+    template <class T>
+    static Tween To(const Tracked& target, Getter<T> getter, Setter<T> setter, T end, float seconds)
+    {
+        return MakeValue<T>(&target, std::move(getter), T{}, end, seconds, std::move(setter));
+    }
+
+    // Transforms, tied to their object.
+    static Tween Move(Transform& transform, glm::vec3 end, float seconds);
+    static Tween MoveLocal(Transform& transform, glm::vec3 end, float seconds);
+    static Tween Scale(Transform& transform, glm::vec3 end, float seconds);
+    // World rotation, along the shortest arc.
+    static Tween Rotate(Transform& transform, glm::quat end, float seconds);
+    static Tween RotateEuler(Transform& transform, glm::vec3 endDegrees, float seconds);
+
+    // Runs `call` after `seconds` (game time unless SetUpdate(true)). A zero delay runs in
+    // the next frame's tween phase. With an owner, the call is dropped if the owner dies.
+    static Tween DelayedCall(float seconds, std::function<void()> call);
+    static Tween DelayedCall(const Tracked& owner, float seconds, std::function<void()> call);
+
+    // Kills every active tween of the target; returns how many.
+    static int Kill(const Tracked& target, bool complete = false);
+    static int ActiveCount();
+
+private:
+    static Tween Add(std::shared_ptr<detail::TweenCore> core, const Tracked* target, float seconds);
+
+    template <class T>
+    static Tween MakeValue(const Tracked* target, Getter<T> getter, T from, T to, float seconds, Setter<T> setter)
+    {
+        struct Track {
+            T from;
+            T to;
+            Getter<T> getter;
+            Setter<T> setter;
+        };
+        auto track = std::make_shared<Track>(Track{from, to, std::move(getter), std::move(setter)});
+        auto core = std::make_shared<detail::TweenCore>();
+        if (track->getter) core->start = [track] { track->from = track->getter(); };
+        core->apply = [track](float eased) {
+            // The last step writes the end value itself, free of rounding.
+            if (track->setter) track->setter(eased == 1.0f ? track->to : detail::TweenLerp(track->from, track->to, eased));
+        };
+        return Add(std::move(core), target, seconds);
+    }
+};
+
+}  // namespace Zorvikon
