@@ -1,0 +1,55 @@
+// The draw walk over the canvases and hit testing on its result.
+#include "engine/ui/ui.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_space.h"
+
+namespace Zorvikon {
+namespace {
+
+void Collect(const Object& object, const UiSpace& space, const Canvas& canvas, std::vector<UiDrawItem>& items)
+{
+    for (const auto& component : object.Components()) {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (graphic && graphic->IsActiveAndEnabled() && !graphic->IsPendingDestroy())
+            items.push_back({graphic, &canvas, space.ScreenRect(), graphic->DrawColor()});
+    }
+    for (const Object* child : object.Children()) {
+        if (!child->ActiveSelf() || child->IsPendingDestroy()) continue;
+        Collect(*child, UiSpace::OfChild(space, *child), canvas, items);
+    }
+}
+
+}  // namespace
+
+std::vector<Canvas*> Ui::Canvases()
+{
+    std::vector<Canvas*> canvases;
+    for (Canvas* canvas : Engine::Current().FindComponentsOfType<Canvas>())
+        if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) canvases.push_back(canvas);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return canvases;
+}
+
+std::vector<UiDrawItem> Ui::DrawList()
+{
+    std::vector<UiDrawItem> items;
+    for (const Canvas* canvas : Canvases()) Collect(canvas->object(), UiSpace::OfCanvas(*canvas), *canvas, items);
+    return items;
+}
+
+Graphic* Ui::HitTest(glm::vec2 screenPosition)
+{
+    std::vector<UiDrawItem> items = DrawList();
+    for (auto item = items.rbegin(); item != items.rend(); ++item)
+        if (item->graphic->raycastTarget && item->screenRect.Contains(screenPosition))
+            return item->graphic;
+    return nullptr;
+}
+
+}  // namespace Zorvikon

@@ -1,0 +1,40 @@
+// Routes pointers (fingers, the mouse) to the UI controls under them.
+//
+// A pointer that goes down over an interactable control presses it; coming up over the
+// same control clicks it (a control made non-interactable or switched off in between is
+// not clicked). While pressed, a control follows the pointer (a slider takes its value
+// from it) and shows as pressed only while the pointer is over it. A pointer that goes
+// down anywhere but on the focused input field ends that field's edit. Hover (a mouse
+// with no button held) highlights the control under it.
+//
+// The touch facility calls these during the engine's input phase; tests may call them
+// directly. The control reached from a hit graphic is the nearest active and enabled
+// control on its object or above it.
+#pragma once
+
+#include <glm/glm.hpp>
+
+namespace Zorvikon {
+
+class InputField;
+class Selectable;
+
+class UiInput {
+public:
+    static void PointerDown(int pointer, glm::vec2 screenPosition);
+    static void PointerMove(int pointer, glm::vec2 screenPosition);
+    static void PointerUp(int pointer, glm::vec2 screenPosition);
+    static void Hover(glm::vec2 screenPosition);
+
+    // The control a pointer holds pressed, or nullptr.
+    static Selectable* Pressed(int pointer);
+    // The input field being edited, or nullptr.
+    static InputField* FocusedField();
+
+private:
+    friend class InputField;
+    static void Focus(InputField& field);
+    static void Unfocus(InputField& field);
+};
+
+}  // namespace Zorvikon

@@ -1,0 +1,207 @@
+// Fingers from injected input: when events arrive, taps and swipes, and the UI under a finger.
+#include <string>
+#include <vector>
+
+#include "engine/input/touch_input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/screen.h"
+#include "tests/support/engine_fixture.h"
+
+namespace Zorvikon::Testing {
+namespace {
+
+// Records what the facility reports, the way game components subscribe.
+class FingerLog : public Component {
+public:
+    std::vector<std::string> events;
+    std::vector<Finger> taps;
+
+protected:
+    void OnEnabled() override
+    {
+        TouchInput::OnFingerDown().Subscribe({this, &FingerLog::Down});
+        TouchInput::OnFingerUp().Subscribe({this, &FingerLog::Up});
+        TouchInput::OnFingerTap().Subscribe({this, &FingerLog::Tap});
+        TouchInput::OnFingerSwipe().Subscribe({this, &FingerLog::Swipe});
+    }
+    void OnDisabled() override
+    {
+        TouchInput::OnFingerDown().Unsubscribe({this, &FingerLog::Down});
+        TouchInput::OnFingerUp().Unsubscribe({this, &FingerLog::Up});
+        TouchInput::OnFingerTap().Unsubscribe({this, &FingerLog::Tap});
+        TouchInput::OnFingerSwipe().Unsubscribe({this, &FingerLog::Swipe});
+    }
+
+private:
+    void Down(const Finger& finger) { events.push_back("down " + std::to_string(finger.Index)); }
+    void Up(const Finger& finger) { events.push_back("up " + std::to_string(finger.Index)); }
+    void Tap(const Finger& finger)
+    {
+        events.push_back("tap " + std::to_string(finger.Index));
+        taps.push_back(finger);
+    }
+    void Swipe(const Finger& finger) { events.push_back("swipe " + std::to_string(finger.Index)); }
+};
+
+class TouchInputTest : public EngineTest {
+protected:
+    FingerLog& fingers = engine().CreateObject("log").AddComponent<FingerLog>();
+
+    void Tap(int index, glm::vec2 position)
+    {
+        TouchInput::InjectDown(index, position);
+        TouchInput::InjectUp(index, position);
+        Frames(1);
+    }
+};
+
+TEST_F(TouchInputTest, InjectedInputArrivesInTheNextFramesInputPhase)
+{
+    TouchInput::InjectDown(0, {100, 100});
+    EXPECT_TRUE(fingers.events.empty());
+    EXPECT_TRUE(TouchInput::Fingers().empty());
+    Frames(1);
+    EXPECT_EQ(fingers.events, (std::vector<std::string>{"down 0"}));
+    ASSERT_EQ(TouchInput::Fingers().size(), 1u);
+    EXPECT_TRUE(TouchInput::Fingers()[0].Down);
+
+    TouchInput::InjectUp(0, {102, 101});
+    Frames(1);
+    EXPECT_EQ(fingers.events, (std::vector<std::string>{"down 0", "up 0", "tap 0"}));
+    // A lifted finger is still listed in its up frame, then leaves.
+    ASSERT_EQ(TouchInput::Fingers().size(), 1u);
+    EXPECT_TRUE(TouchInput::Fingers()[0].Up);
+    EXPECT_FALSE(TouchInput::Fingers()[0].Set);
+    Frames(1);
+    EXPECT_TRUE(TouchInput::Fingers().empty());
+}
+
+TEST_F(TouchInputTest, TapsAreShortAndStillSwipesAreShortAndFar)
+{
+    struct Case {
+        const char* what;
+        int heldFrames;  // of 0.05 s
+        glm::vec2 end;
+        const char* expected;  // the event after "up", if any
+    };
+    for (const Case& test : {Case{"quick and still", 0, {100, 100}, "tap"},
+                             Case{"held exactly the tap time", 5, {100, 100}, "tap"},
+                             Case{"held longer", 6, {100, 100}, ""},
+                             Case{"moved within the tap distance", 2, {107, 107}, "tap"},
+                             Case{"flicked", 2, {100, 160}, "swipe"},
+                             Case{"dragged slowly", 8, {100, 160}, ""}}) {
+        fingers.events.clear();
+        TouchInput::InjectDown(1, {100, 100});
+        Frames(1, 0.05f);
+        for (int i = 0; i < test.heldFrames; ++i) Frames(1, 0.05f);
+        TouchInput::InjectUp(1, test.end);
+        Frames(1, 0.0f);
+        std::vector<std::string> expected{"down 1", "up 1"};
+        if (*test.expected) expected.push_back(std::string(test.expected) + " 1");
+        EXPECT_EQ(fingers.events, expected) << test.what;
+    }
+}
+
+TEST_F(TouchInputTest, FingersCarryAgePositionsAndDensityScaledDistances)
+{
+    TouchInput::InjectDown(2, {10, 20});
+    Frames(1, 0.1f);
+    TouchInput::InjectMove(2, {30, 20});
+    Frames(1, 0.1f);
+    TouchInput::InjectMove(2, {30, 50});
+    Frames(1, 0.1f);
+    const Finger& finger = TouchInput::Fingers().at(0);
+    EXPECT_FLOAT_EQ(finger.Age, 0.2f);
+    EXPECT_EQ(finger.StartScreenPosition, glm::vec2(10, 20));
+    EXPECT_EQ(finger.LastScreenPosition, glm::vec2(30, 20));
+    EXPECT_EQ(finger.ScreenDelta(), glm::vec2(0, 30));
+    EXPECT_TRUE(finger.LastSet);
+    EXPECT_FALSE(finger.Old);
+    Screen::SetDpi(400);
+    EXPECT_EQ(TouchInput::ScaledDelta(finger), glm::vec2(0, 15));
+    TouchInput::InjectUp(2, {10, 20});
+    Frames(1, 0.0f);
+
+    // At twice the reference density a 15-pixel wobble is still a tap; at the reference not.
+    fingers.events.clear();
+    for (float dpi : {400.0f, 0.0f}) {
+        Screen::SetDpi(dpi);
+        TouchInput::InjectDown(3, {100, 100});
+        TouchInput::InjectUp(3, {115, 100});
+        Frames(1);
+    }
+    EXPECT_EQ(fingers.events, (std::vector<std::string>{"down 3", "up 3", "tap 3", "down 3", "up 3", "swipe 3"}));
+}
+
+TEST_F(TouchInputTest, QuickTapsInARowCountUp)
+{
+    Tap(0, {200, 200});
+    Tap(0, {203, 200});
+    Frames(30);  // a pause ends the series
+    Tap(0, {200, 200});
+    ASSERT_EQ(fingers.taps.size(), 3u);
+    EXPECT_EQ(fingers.taps[0].TapCount, 1);
+    EXPECT_EQ(fingers.taps[1].TapCount, 2);
+    EXPECT_EQ(fingers.taps[2].TapCount, 1);
+}
+
+TEST_F(TouchInputTest, StartedOverGuiComesFromWhatIsOnScreenAndAButtonStillGetsItsClick)
+{
+    Canvas& canvas = engine().CreateObject("canvas").AddComponent<Canvas>();
+    Object& buttonObject = engine().CreateObject("button", &canvas.object());
+    buttonObject.AddComponent<RectTransform>().Place({0, 0}, {200, 200}, {100, 100});
+    buttonObject.AddComponent<Image>();
+    Button& button = buttonObject.AddComponent<Button>();
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+
+    Tap(0, {100, 100});
+    Tap(TouchInput::MouseIndex, {600, 600});
+    buttonObject.SetActive(false);
+    Tap(0, {100, 100});
+    ASSERT_EQ(fingers.taps.size(), 3u);
+    EXPECT_TRUE(fingers.taps[0].StartedOverGui);
+    EXPECT_FALSE(fingers.taps[1].StartedOverGui);
+    EXPECT_EQ(fingers.taps[1].Index, TouchInput::MouseIndex);
+    EXPECT_FALSE(fingers.taps[2].StartedOverGui);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(TouchInputTest, DisabledOrDestroyedListenersHearNothing)
+{
+    fingers.SetEnabled(false);
+    Tap(0, {1, 1});
+    EXPECT_TRUE(fingers.events.empty());
+    fingers.SetEnabled(true);
+    engine().Destroy(fingers.object());
+    Frames(1);
+    Tap(0, {1, 1});  // must not reach the destroyed component
+    EXPECT_EQ(TouchInput::OnFingerTap().SubscriberCount(), 0u);
+}
+
+TEST_F(TouchInputTest, UpAndMoveOfAnUnknownFingerAreIgnored)
+{
+    TouchInput::InjectMove(7, {5, 5});
+    TouchInput::InjectUp(7, {5, 5});
+    Frames(1);
+    EXPECT_TRUE(fingers.events.empty());
+    EXPECT_TRUE(TouchInput::Fingers().empty());
+}
+
+TEST_F(TouchInputTest, RecordedFingersCanBeFedBack)
+{
+    Finger recorded;
+    recorded.Index = 4;
+    recorded.Set = true;
+    recorded.Tap = true;
+    TouchInput::ReplaceFingers({recorded});
+    TouchInput::Raise(FingerEvent::Tap, recorded);
+    EXPECT_EQ(fingers.events, (std::vector<std::string>{"tap 4"}));
+    EXPECT_EQ(TouchInput::Fingers().at(0).Index, 4);
+}
+
+}  // namespace
+}  // namespace Zorvikon::Testing
