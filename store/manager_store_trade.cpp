@@ -2,8 +2,6 @@
 // completion, the three use modes and the start-up re-application of selected items.
 #include "store/manager_store.h"
 
-#include <algorithm>
-
 #include "core/game_manager.h"
 #include "engine/engine.h"
 #include "engine/log.h"
