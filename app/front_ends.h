@@ -1,0 +1,32 @@
+// The two ways to run a game session: in a window, or headless with scripted taps.
+#pragma once
+
+#include <ostream>
+
+#include <glm/glm.hpp>
+
+#include "app/art_paths.h"
+#include "app/options.h"
+#include "engine/color.h"
+
+namespace Zorvikon::App {
+
+class GameSession;
+
+// The pastel behind everything the game draws.
+inline constexpr Color kBackground{1.0f, 0.91f, 0.94f, 1.0f};
+
+// Fixed frame time, taps at the screen's centre every `tapEvery` frames, then the progress
+// summary as one JSON line on `out`. Returns the process exit code.
+int RunHeadless(GameSession& session, const Options& options, const ArtPaths& art, std::ostream& out);
+// A phone-shaped window until it is closed or the process is interrupted.
+int RunWindow(GameSession& session, const Options& options, const ArtPaths& art);
+
+// Set by SIGINT and SIGTERM; both loops end their run cleanly when it is.
+void InstallStopSignals();
+bool StopRequested();
+
+// Where the loops tap: the middle of the character area.
+glm::vec2 TapPosition();
+
+}  // namespace Zorvikon::App

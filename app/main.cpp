@@ -1,0 +1,43 @@
+// The game's entry point: reads the command line and runs a session in a window or headless.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/front_ends.h"
+#include "app/game_session.h"
+#include "app/reset_prompt.h"
+#include "engine/data_directory.h"
+
+int main(int argc, char** argv)
+{
+    using namespace Zorvikon;
+    using namespace Zorvikon::App;
+
+    const ParseResult parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::cerr << "glowpost: " << parsed.error << "\n" << UsageText();
+        return 2;
+    }
+    const Options& options = parsed.options;
+    if (options.help) {
+        std::cout << UsageText();
+        return 0;
+    }
+
+    SessionConfig config;
+    config.dataDir = ResolveDataDirectory(options.dataDir, "glowpost");
+    config.resourcesDir = ZORVIKON_RESOURCES_DIR;
+    config.seed = options.seed;
+    if (options.reset) {
+        config.reset = options.yes || ConfirmReset(config.dataDir, std::cin, std::cout);
+        if (!config.reset) {
+            std::cout << "Nothing was reset.\n";
+            return 0;
+        }
+    }
+
+    InstallStopSignals();
+    const ArtPaths art = ArtPaths::Under(config.resourcesDir);
+    GameSession session(config);
+    return options.headless ? RunHeadless(session, options, art, std::cout) : RunWindow(session, options, art);
+}

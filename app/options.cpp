@@ -1,0 +1,80 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace Zorvikon::App {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out)
+{
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string UsageText()
+{
+    return "usage: glowpost [options]\n"
+           "  --headless          run without a window (for tests and machines without a display)\n"
+           "  --frames N          stop after N frames\n"
+           "  --tap-every K       headless: tap the screen every K frames\n"
+           "  --data-dir DIR      where progress is kept (default: the user's data folder)\n"
+           "  --seed S            seed of the random generator\n"
+           "  --screenshot FILE   write a PNG of the last frame when the run ends\n"
+           "  --reset             start from fresh progress (asks first, unless --yes)\n"
+           "  --yes               answer yes to the reset question\n"
+           "  --help              show this text\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& arguments)
+{
+    ParseResult result;
+    Options& options = result.options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& flag = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        const auto fail = [&](const std::string& why) {
+            result.error = why;
+            return result;
+        };
+        if (flag == "--headless") {
+            options.headless = true;
+        } else if (flag == "--reset") {
+            options.reset = true;
+        } else if (flag == "--yes") {
+            options.yes = true;
+        } else if (flag == "--help" || flag == "-h") {
+            options.help = true;
+        } else if (flag == "--frames" || flag == "--tap-every" || flag == "--seed") {
+            if (!hasValue) return fail(flag + " needs a number");
+            const std::string& value = arguments[++i];
+            if (flag == "--seed") {
+                std::uint64_t seed = 0;
+                if (!ParseNumber(value, seed)) return fail("--seed needs a whole number, not \"" + value + "\"");
+                options.seed = seed;
+                continue;
+            }
+            int number = 0;
+            if (!ParseNumber(value, number) || number < 0)
+                return fail(flag + " needs a whole number of 0 or more, not \"" + value + "\"");
+            if (flag == "--frames")
+                options.frames = number;
+            else
+                options.tapEvery = number;
+        } else if (flag == "--data-dir" || flag == "--screenshot") {
+            if (!hasValue || arguments[i + 1].empty()) return fail(flag + " needs a path");
+            std::filesystem::path path = arguments[++i];
+            if (flag == "--data-dir")
+                options.dataDir = path;
+            else
+                options.screenshot = path;
+        } else {
+            return fail("unknown option \"" + flag + "\"");
+        }
+    }
+    return result;
+}
+
+}  // namespace Zorvikon::App

@@ -1,0 +1,33 @@
+// The game's command line: which front-end, where the data lives, and the scripted runs
+// used by tests and benchmarks.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Zorvikon::App {
+
+struct Options {
+    bool headless = false;
+    std::optional<int> frames;         // stop after this many frames
+    int tapEvery = 0;                  // headless: a tap every K frames (0: none)
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::filesystem::path> screenshot;
+    bool reset = false;
+    bool yes = false;
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line was understood
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& arguments);
+std::string UsageText();
+
+}  // namespace Zorvikon::App

@@ -1,0 +1,20 @@
+// PNG images of what the game shows: read back from a window's renderer, or drawn
+// off-screen by a software renderer when there is no window.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/color.h"
+
+struct SDL_Renderer;
+
+namespace Zorvikon::App {
+
+struct ArtPaths;
+
+// Saves what the renderer drew last (before presenting). False, with an error line, on failure.
+bool SaveRendererImage(SDL_Renderer* renderer, const std::filesystem::path& file);
+// Draws the UI as it is now into an image of the screen's size and saves it.
+bool SaveOffscreenImage(const ArtPaths& art, Color background, const std::filesystem::path& file);
+
+}  // namespace Zorvikon::App

@@ -1,0 +1,86 @@
+#include "app/texture_cache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "engine/log.h"
+
+namespace Zorvikon::App {
+
+TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path spriteFolder, std::filesystem::path fontFile)
+    : renderer_(renderer), spriteFolder_(std::move(spriteFolder)), fontFile_(std::move(fontFile))
+{
+}
+
+TextureCache::~TextureCache()
+{
+    for (auto& [name, texture] : sprites_) SDL_DestroyTexture(texture);
+    for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture.texture);
+    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+}
+
+SDL_Texture* TextureCache::Sprite(const std::string& name)
+{
+    if (name.empty()) return nullptr;
+    if (auto found = sprites_.find(name); found != sprites_.end()) return found->second;
+    if (missingSprites_.count(name)) return nullptr;
+    // Sprite names are plain names, never paths: nothing outside the sprites folder is read.
+    bool plain = name.find('/') == std::string::npos && name.find('\\') == std::string::npos && name != "." &&
+                 name != "..";
+    SDL_Texture* texture = plain ? IMG_LoadTexture(renderer_, (spriteFolder_ / (name + ".png")).c_str()) : nullptr;
+    if (!texture) {
+        Log::Warning("No sprite named \"" + name + "\" in " + spriteFolder_.string() + ".");
+        missingSprites_.insert(name);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    sprites_[name] = texture;
+    return texture;
+}
+
+TTF_Font* TextureCache::Font(int pixelSize)
+{
+    if (auto found = fonts_.find(pixelSize); found != fonts_.end()) return found->second;
+    TTF_Font* font = TTF_OpenFont(fontFile_.c_str(), pixelSize);
+    if (!font && !fontMissingReported_) {
+        Log::Error("Could not open the font " + fontFile_.string() + ": " + TTF_GetError());
+        fontMissingReported_ = true;
+    }
+    if (font) fonts_[pixelSize] = font;
+    return font;
+}
+
+TextTexture TextureCache::Text(const std::string& text, int pixelSize)
+{
+    if (text.empty() || pixelSize <= 0) return {};
+    auto key = std::make_tuple(text, pixelSize);
+    if (auto found = texts_.find(key); found != texts_.end()) {
+        found->second.usedThisFrame = true;
+        return found->second.texture;
+    }
+    TTF_Font* font = Font(pixelSize);
+    if (!font) return {};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface) return {};
+    TextTexture made{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (!made.texture) return {};
+    texts_[key] = {made, true};
+    return made;
+}
+
+void TextureCache::EndFrame()
+{
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (!it->second.usedThisFrame) {
+            SDL_DestroyTexture(it->second.texture.texture);
+            it = texts_.erase(it);
+        } else {
+            it->second.usedThisFrame = false;
+            ++it;
+        }
+    }
+}
+
+}  // namespace Zorvikon::App

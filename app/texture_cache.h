@@ -1,0 +1,55 @@
+// Textures the renderer draws: sprites loaded by name from the sprites folder, and text
+// rendered with the game's font, both kept until the renderer goes.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace Zorvikon::App {
+
+struct TextTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+class TextureCache {
+public:
+    TextureCache(SDL_Renderer* renderer, std::filesystem::path spriteFolder, std::filesystem::path fontFile);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // nullptr (logged once per name) when there is no such sprite.
+    SDL_Texture* Sprite(const std::string& name);
+    // White text, to be tinted by the caller; empty for empty text or a missing font.
+    TextTexture Text(const std::string& text, int pixelSize);
+    // Text textures not used since the last call are freed (floating texts change often).
+    void EndFrame();
+
+private:
+    TTF_Font* Font(int pixelSize);
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path spriteFolder_;
+    std::filesystem::path fontFile_;
+    std::map<std::string, SDL_Texture*> sprites_;
+    std::set<std::string> missingSprites_;
+    std::map<int, TTF_Font*> fonts_;
+    struct CachedText {
+        TextTexture texture;
+        bool usedThisFrame = true;
+    };
+    std::map<std::tuple<std::string, int>, CachedText> texts_;
+    bool fontMissingReported_ = false;
+};
+
+}  // namespace Zorvikon::App

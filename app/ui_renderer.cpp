@@ -1,0 +1,130 @@
+#include "app/ui_renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/texture_cache.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/screen.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui.h"
+
+namespace Zorvikon::App {
+namespace {
+
+Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color ToSdl(const Color& color) { return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)}; }
+
+// Engine rectangles count from the lower-left corner; SDL's from the upper-left.
+SDL_FRect ToWindow(const Rect& rect)
+{
+    return {rect.x, Screen::Height() - rect.y - rect.height, rect.width, rect.height};
+}
+
+void DrawRadialFill(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& area, float amount, SDL_Color color)
+{
+    // A fan of thin slices from the top, clockwise, each textured with its part of the sprite.
+    const int slices = std::max(1, static_cast<int>(std::ceil(64.0f * amount)));
+    const float centerX = area.x + area.w / 2.0f;
+    const float centerY = area.y + area.h / 2.0f;
+    const auto vertex = [&](float angle) {
+        // The point on the rectangle's border towards the angle, found by scaling a unit
+        // direction until it touches the nearer edge.
+        float dx = std::sin(angle);
+        float dy = -std::cos(angle);
+        float scale = 1.0f / std::max(std::abs(dx), std::abs(dy));
+        float px = centerX + dx * scale * area.w / 2.0f;
+        float py = centerY + dy * scale * area.h / 2.0f;
+        return SDL_Vertex{{px, py}, color, {(px - area.x) / area.w, (py - area.y) / area.h}};
+    };
+    std::vector<SDL_Vertex> vertices;
+    const SDL_Vertex center{{centerX, centerY}, color, {0.5f, 0.5f}};
+    const float total = amount * 2.0f * static_cast<float>(M_PI);
+    for (int i = 0; i < slices; ++i) {
+        vertices.push_back(center);
+        vertices.push_back(vertex(total * static_cast<float>(i) / static_cast<float>(slices)));
+        vertices.push_back(vertex(total * static_cast<float>(i + 1) / static_cast<float>(slices)));
+    }
+    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+void DrawImage(SDL_Renderer* renderer, TextureCache& textures, const Image& image, const UiDrawItem& item)
+{
+    SDL_Texture* texture = textures.Sprite(image.sprite);
+    if (!texture) texture = textures.Sprite("white");
+    SDL_FRect area = ToWindow(item.screenRect);
+    SDL_Color color = ToSdl(item.color);
+    if (!texture || color.a == 0 || area.w <= 0.0f || area.h <= 0.0f) return;
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+
+    const float amount = image.type == ImageType::Filled ? image.FillAmount() : 1.0f;
+    if (amount <= 0.0f) return;
+    if (amount >= 1.0f) {
+        SDL_RenderCopyF(renderer, texture, nullptr, &area);
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    switch (image.fillMethod) {
+    case FillMethod::Horizontal: {
+        SDL_Rect source{0, 0, static_cast<int>(std::lround(static_cast<float>(width) * amount)), height};
+        SDL_FRect target{area.x, area.y, area.w * amount, area.h};
+        SDL_RenderCopyF(renderer, texture, &source, &target);
+        break;
+    }
+    case FillMethod::Vertical: {
+        int shown = static_cast<int>(std::lround(static_cast<float>(height) * amount));
+        SDL_Rect source{0, height - shown, width, shown};
+        SDL_FRect target{area.x, area.y + area.h * (1.0f - amount), area.w, area.h * amount};
+        SDL_RenderCopyF(renderer, texture, &source, &target);
+        break;
+    }
+    case FillMethod::Radial: DrawRadialFill(renderer, texture, area, amount, color); break;
+    }
+}
+
+void DrawText(SDL_Renderer* renderer, TextureCache& textures, const Text& text, const UiDrawItem& item)
+{
+    const float scale = item.canvas ? item.canvas->ScaleFactor() : 1.0f;
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)));
+    TextTexture rendered = textures.Text(text.text, pixelSize);
+    if (!rendered.texture) return;
+    const SDL_Color color = ToSdl(item.color);
+    SDL_SetTextureColorMod(rendered.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(rendered.texture, color.a);
+
+    const SDL_FRect area = ToWindow(item.screenRect);
+    const int column = static_cast<int>(text.alignment) % 3;  // left, center, right
+    const int row = static_cast<int>(text.alignment) / 3;     // upper, middle, lower
+    const float w = static_cast<float>(rendered.width);
+    const float h = static_cast<float>(rendered.height);
+    const float x = column == 0 ? area.x : column == 1 ? area.x + (area.w - w) / 2.0f : area.x + area.w - w;
+    const float y = row == 0 ? area.y : row == 1 ? area.y + (area.h - h) / 2.0f : area.y + area.h - h;
+    const SDL_FRect target{std::round(x), std::round(y), w, h};
+    SDL_RenderCopyF(renderer, rendered.texture, nullptr, &target);
+}
+
+}  // namespace
+
+void UiRenderer::Draw(Color background)
+{
+    const SDL_Color clear = ToSdl(background);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(renderer_);
+    for (const UiDrawItem& item : Ui::DrawList()) {
+        if (const Image* image = item.As<Image>())
+            DrawImage(renderer_, textures_, *image, item);
+        else if (const Text* text = item.As<Text>())
+            DrawText(renderer_, textures_, *text, item);
+    }
+    textures_.EndFrame();
+}
+
+}  // namespace Zorvikon::App

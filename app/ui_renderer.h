@@ -1,0 +1,25 @@
+// Draws what the engine's UI shows, in its draw order, with an SDL renderer: sprites and
+// plain rectangles (whole or filled), and text.
+#pragma once
+
+#include "engine/color.h"
+
+struct SDL_Renderer;
+
+namespace Zorvikon::App {
+
+class TextureCache;
+
+class UiRenderer {
+public:
+    UiRenderer(SDL_Renderer* renderer, TextureCache& textures) : renderer_(renderer), textures_(textures) {}
+
+    // Clears to the background colour and draws every visible widget.
+    void Draw(Color background);
+
+private:
+    SDL_Renderer* renderer_;
+    TextureCache& textures_;
+};
+
+}  // namespace Zorvikon::App

@@ -1,0 +1,201 @@
+// The game in a resizable, phone-shaped window: mouse and touch become fingers, the UI is
+// drawn every frame, and the loop idles at a few frames a second while nothing moves.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <iostream>
+
+#include "app/front_ends.h"
+#include "app/game_session.h"
+#include "app/screenshot.h"
+#include "app/sound_player.h"
+#include "app/texture_cache.h"
+#include "app/ui_renderer.h"
+#include "engine/input/touch_input.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/screen.h"
+#include "game/player_controller.h"
+
+namespace Zorvikon::App {
+namespace {
+
+constexpr int kWindowWidth = 450;
+constexpr int kWindowHeight = 800;
+// After the last input the loop keeps full speed this long, so effects finish smoothly.
+constexpr double kBusySecondsAfterInput = 3.0;
+constexpr Uint32 kIdleWaitMilliseconds = 100;
+
+class WindowLoop {
+public:
+    WindowLoop(GameSession& session, SDL_Window* window, SDL_Renderer* renderer, const ArtPaths& art)
+        : session_(session), window_(window), renderer_(renderer), textures_(renderer, art.sprites, art.font),
+          ui_(renderer, textures_), sounds_(art.sounds)
+    {
+        ListenForSounds();
+        UpdateScreenSize();
+    }
+
+    void Run(const Options& options)
+    {
+        Uint64 last = SDL_GetPerformanceCounter();
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        for (int frame = 0; !quit_ && !StopRequested() && (!options.frames || frame < *options.frames); ++frame) {
+            const Uint64 frameStart = SDL_GetPerformanceCounter();
+            if (!Busy()) WaitForEvent();
+            PumpEvents();
+            const Uint64 now = SDL_GetPerformanceCounter();
+            const float seconds = static_cast<float>(static_cast<double>(now - last) / frequency);
+            last = now;
+            session_.Tick(std::min(seconds, 0.25f));
+            ui_.Draw(kBackground);
+            if (options.screenshot && (quit_ || StopRequested() || (options.frames && frame + 1 == *options.frames)))
+                SaveRendererImage(renderer_, *options.screenshot);
+            SDL_RenderPresent(renderer_);
+            Pace(frameStart, frequency);
+        }
+    }
+
+private:
+    void ListenForSounds()
+    {
+        const Glowpost::GlowpostAssets& assets = session_.scene().assets;
+        if (assets.selfieFinished)
+            assets.selfieFinished->Register(FloatChannel::Callback([this] { sounds_.Play("selfie"); }));
+        if (assets.conversionRequest)
+            assets.conversionRequest->Register(VoidChannel::Callback([this] { sounds_.Play("level_up"); }));
+    }
+
+    bool Busy() const
+    {
+        const auto* player = session_.scene().player.Get();
+        const double sinceInput = session_.engine().time().RealTime() - lastInputTime_;
+        return sinceInput < kBusySecondsAfterInput || Tweens::ActiveCount() > 0 || (player && player->isLiking()) ||
+               !TouchInput::Fingers().empty();
+    }
+
+    void WaitForEvent() { SDL_WaitEventTimeout(nullptr, static_cast<int>(kIdleWaitMilliseconds)); }
+
+    void UpdateScreenSize()
+    {
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+        int windowWidth = 0;
+        int windowHeight = 0;
+        SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+        pixelsPerPoint_ = windowWidth > 0 ? static_cast<float>(width) / static_cast<float>(windowWidth) : 1.0f;
+        if (width > 0 && height > 0) Screen::SetSize(static_cast<float>(width), static_cast<float>(height));
+    }
+
+    glm::vec2 FromWindow(float x, float y) const
+    {
+        return {x * pixelsPerPoint_, Screen::Height() - y * pixelsPerPoint_};
+    }
+
+    void NoteInput() { lastInputTime_ = session_.engine().time().RealTime(); }
+
+    void PumpEvents()
+    {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            switch (event.type) {
+            case SDL_QUIT: quit_ = true; break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) session_.engine().NotifyAppFocus(true);
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) session_.engine().NotifyAppFocus(false);
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) session_.engine().NotifyAppPause(true);
+                if (event.window.event == SDL_WINDOWEVENT_RESTORED) session_.engine().NotifyAppPause(false);
+                NoteInput();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                // Touches also arrive as mouse clicks; they are handled as fingers below.
+                if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+                if (event.type == SDL_MOUSEBUTTONDOWN)
+                    TouchInput::InjectDown(TouchInput::MouseIndex, FromWindow(static_cast<float>(event.button.x),
+                                                                              static_cast<float>(event.button.y)));
+                else
+                    TouchInput::InjectUp(TouchInput::MouseIndex, FromWindow(static_cast<float>(event.button.x),
+                                                                            static_cast<float>(event.button.y)));
+                NoteInput();
+                break;
+            case SDL_MOUSEMOTION:
+                if (event.motion.which == SDL_TOUCH_MOUSEID || !(event.motion.state & SDL_BUTTON_LMASK)) break;
+                TouchInput::InjectMove(TouchInput::MouseIndex,
+                                       FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+                NoteInput();
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                const glm::vec2 position{event.tfinger.x * Screen::Width(), (1.0f - event.tfinger.y) * Screen::Height()};
+                const int index = static_cast<int>(event.tfinger.fingerId & 0x7fffffff);
+                if (event.type == SDL_FINGERDOWN) TouchInput::InjectDown(index, position);
+                if (event.type == SDL_FINGERUP) TouchInput::InjectUp(index, position);
+                if (event.type == SDL_FINGERMOTION) TouchInput::InjectMove(index, position);
+                NoteInput();
+                break;
+            }
+            default: break;
+            }
+        }
+    }
+
+    void Pace(Uint64 frameStart, double frequency) const
+    {
+        const int rate = session_.engine().application().TargetFrameRate();
+        const double target = 1.0 / (rate > 0 ? rate : 60);
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+        if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));
+    }
+
+    GameSession& session_;
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    TextureCache textures_;
+    UiRenderer ui_;
+    SoundPlayer sounds_;
+    float pixelsPerPoint_ = 1.0f;
+    double lastInputTime_ = 0.0;
+    bool quit_ = false;
+};
+
+}  // namespace
+
+int RunWindow(GameSession& session, const Options& options, const ArtPaths& art)
+{
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "glowpost: cannot open a window (" << SDL_GetError()
+                  << "); run it with --headless on a machine without a display.\n";
+        return 1;
+    }
+    SDL_Window* window = SDL_CreateWindow("Glowpost", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
+                                          kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        std::cerr << "glowpost: cannot open a window (" << SDL_GetError()
+                  << "); run it with --headless on a machine without a display.\n";
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+        return 1;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    TTF_Init();
+    IMG_Init(IMG_INIT_PNG);
+    {
+        WindowLoop loop(session, window, renderer, art);
+        loop.Run(options);
+    }
+    IMG_Quit();
+    TTF_Quit();
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+
+}  // namespace Zorvikon::App

@@ -1,0 +1,154 @@
+#!/usr/bin/env python3
+"""Draws the game's sprites and synthesises its sound effects into resources/.
+
+Run it again after changing a look; the outputs are committed so a build needs no Python.
+"""
+import math
+import os
+import struct
+import wave
+import zlib
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+
+
+def write_png(path, width, height, pixels):
+    rows = b"".join(b"\x00" + bytes(pixels[y * width * 4:(y + 1) * width * 4]) for y in range(height))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
+class Canvas:
+    def __init__(self, width, height):
+        self.width, self.height = width, height
+        self.pixels = bytearray(width * height * 4)
+
+    def put(self, x, y, color):
+        """Paints one pixel over what is there (straight alpha)."""
+        if 0 <= x < self.width and 0 <= y < self.height:
+            i = (y * self.width + x) * 4
+            alpha = color[3] / 255.0
+            below = self.pixels[i + 3] / 255.0
+            out = alpha + below * (1 - alpha)
+            if out == 0:
+                return
+            for k in range(3):
+                mixed = (color[k] * alpha + self.pixels[i + k] * below * (1 - alpha)) / out
+                self.pixels[i + k] = int(round(mixed))
+            self.pixels[i + 3] = int(round(out * 255))
+
+    def ellipse(self, cx, cy, rx, ry, color):
+        for y in range(int(cy - ry), int(cy + ry) + 1):
+            for x in range(int(cx - rx), int(cx + rx) + 1):
+                if ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1.0:
+                    self.put(x, y, color)
+
+    def rect(self, x0, y0, x1, y1, color):
+        for y in range(int(y0), int(y1)):
+            for x in range(int(x0), int(x1)):
+                self.put(x, y, color)
+
+    def save(self, path):
+        write_png(path, self.width, self.height, self.pixels)
+
+
+SKIN = (241, 194, 158, 255)
+HAIR = (70, 40, 30, 255)
+
+# One entry per look of the upgrade chain: outfit colour, accessory, background glow.
+LOOKS = [
+    ((120, 120, 130, 255), None, None),
+    ((80, 140, 220, 255), "cap", None),
+    ((230, 90, 120, 255), "glasses", None),
+    ((250, 200, 60, 255), "glasses", (255, 240, 150, 90)),
+    ((150, 90, 220, 255), "crown", (200, 160, 255, 90)),
+    ((40, 200, 160, 255), "headphones", (140, 255, 220, 100)),
+    ((20, 20, 30, 255), "crown", (255, 215, 0, 120)),
+    ((255, 255, 255, 255), "halo", (255, 255, 255, 140)),
+]
+
+
+def draw_look(index, outfit, accessory, glow):
+    c = Canvas(200, 300)
+    if glow:
+        c.ellipse(100, 150, 95, 140, glow)
+    c.rect(60, 150, 140, 270, outfit)                 # body
+    c.rect(70, 270, 90, 295, (50, 50, 70, 255))       # legs
+    c.rect(110, 270, 130, 295, (50, 50, 70, 255))
+    c.rect(140, 150, 160, 210, outfit)                # raised arm
+    c.rect(150, 100, 175, 150, (30, 30, 40, 255))     # phone
+    c.rect(153, 104, 172, 144, (120, 200, 255, 255))
+    c.ellipse(100, 100, 40, 45, SKIN)                 # head
+    c.ellipse(100, 68, 42, 22, HAIR)
+    c.ellipse(86, 100, 5, 6, (40, 40, 40, 255))       # eyes
+    c.ellipse(114, 100, 5, 6, (40, 40, 40, 255))
+    c.rect(88, 122, 112, 126, (200, 80, 90, 255))     # smile
+    if accessory == "cap":
+        c.ellipse(100, 62, 44, 18, (30, 80, 200, 255))
+        c.rect(100, 62, 150, 72, (30, 80, 200, 255))
+    elif accessory == "glasses":
+        c.rect(74, 94, 98, 106, (20, 20, 20, 230))
+        c.rect(102, 94, 126, 106, (20, 20, 20, 230))
+    elif accessory == "crown":
+        c.rect(70, 40, 130, 58, (255, 200, 0, 255))
+        for x in (72, 96, 120):
+            c.rect(x, 26, x + 10, 42, (255, 200, 0, 255))
+    elif accessory == "headphones":
+        c.ellipse(100, 60, 48, 14, (30, 30, 30, 255))
+        c.ellipse(58, 100, 10, 16, (30, 30, 30, 255))
+        c.ellipse(142, 100, 10, 16, (30, 30, 30, 255))
+    elif accessory == "halo":
+        c.ellipse(100, 30, 40, 9, (255, 230, 120, 255))
+    c.save(os.path.join(ROOT, "sprites", "look_%d.png" % index))
+
+
+def draw_ui():
+    white = Canvas(8, 8)
+    white.rect(0, 0, 8, 8, (255, 255, 255, 255))
+    white.save(os.path.join(ROOT, "sprites", "white.png"))
+    heart = Canvas(32, 32)
+    heart.ellipse(10, 11, 8, 8, (255, 255, 255, 255))
+    heart.ellipse(22, 11, 8, 8, (255, 255, 255, 255))
+    for y in range(12, 29):
+        half = int((29 - y) * 0.95)
+        heart.rect(16 - half, y, 16 + half, y + 1, (255, 255, 255, 255))
+    heart.save(os.path.join(ROOT, "sprites", "heart.png"))
+
+
+def write_wave(path, samples, rate=22050):
+    with wave.open(path, "wb") as out:
+        out.setnchannels(1)
+        out.setsampwidth(2)
+        out.setframerate(rate)
+        out.writeframes(b"".join(struct.pack("<h", int(max(-1, min(1, s)) * 20000)) for s in samples))
+
+
+def make_sounds(rate=22050):
+    shutter = []
+    for n in range(int(rate * 0.12)):
+        t = n / rate
+        noise = math.sin(n * 12.9898) * 43758.5453 % 1 * 2 - 1
+        shutter.append(noise * math.exp(-t * 40) * (1 if t < 0.04 or t > 0.06 else 0.3))
+    write_wave(os.path.join(ROOT, "sounds", "selfie.wav"), shutter)
+    chime = []
+    for note, start in ((523.25, 0.0), (659.25, 0.1), (783.99, 0.2), (1046.5, 0.3)):
+        for n in range(int(rate * 0.35)):
+            t = n / rate
+            index = int((start + t) * rate)
+            while len(chime) <= index:
+                chime.append(0.0)
+            chime[index] += 0.35 * math.sin(2 * math.pi * note * t) * math.exp(-t * 6)
+    write_wave(os.path.join(ROOT, "sounds", "level_up.wav"), chime)
+
+
+if __name__ == "__main__":
+    for i, (outfit, accessory, glow) in enumerate(LOOKS):
+        draw_look(i, outfit, accessory, glow)
+    draw_ui()
+    make_sounds()
