@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "game/idle_like.h"
-#include "tests/game/heard.h"
+#include "tests/game/test_support.h"
 #include "tests/support/engine_fixture.h"
 
 namespace Zorvikon::Testing {

@@ -5,7 +5,7 @@
 
 #include "game/player_controller.h"
 #include "game/upgrade_order.h"
-#include "tests/game/heard.h"
+#include "tests/game/test_support.h"
 #include "tests/support/engine_fixture.h"
 
 namespace Zorvikon::Testing {
