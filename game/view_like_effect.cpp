@@ -1,0 +1,41 @@
+// The floating text and the particles of a finished selfie.
+#include "game/view_like_effect.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/ui/text.h"
+#include "game/likes.h"
+
+namespace Zorvikon::Glowpost {
+
+void View_GLP_LikeEffect::SpawnText()
+{
+    Manager_GLP_Likes* likes = Manager_GLP_Likes::instance.Get();
+    if (!likes) {
+        Log::Warning("\"" + Name() + "\" found no likes manager; no like effect is shown.");
+        return;
+    }
+    const std::int32_t likesPerSelfie = likes->likesOfItem();
+
+    if (_text.IsSet()) {
+        Object& copy = engine().Instantiate(_text, &object());
+        if (Text* text = copy.GetComponentInChildren<Text>(true))
+            text->text = "+" + std::to_string(likesPerSelfie);
+        else
+            Log::Warning("The like text template \"" + _text.Name() + "\" has no text widget; the copy shows nothing.");
+    }
+
+    if (_likeParticle.IsSet()) {
+        // Widened first: the magnitude of the lowest 32-bit value does not fit in 32 bits.
+        const std::int64_t count = _multiplyByLikes ? std::llabs(static_cast<std::int64_t>(likesPerSelfie)) : 1;
+        const glm::vec3 position = transform().Position();
+        const glm::quat rotation = transform().Rotation();
+        for (std::int64_t i = 0; i < count; ++i) engine().Instantiate(_likeParticle, position, rotation, &object());
+    }
+}
+
+}  // namespace Zorvikon::Glowpost

@@ -1,0 +1,22 @@
+// The effect of one finished selfie: a floating "+N" text and heart particles, made from
+// templates that remove themselves.
+#pragma once
+
+#include "engine/component.h"
+#include "engine/object_template.h"
+
+namespace Zorvikon::Glowpost {
+
+class View_GLP_LikeEffect : public Component {
+public:
+    // Authored in the scene. Either template may be left unset to show no text or no
+    // particle; the text template carries a text widget on its root or below it.
+    bool _multiplyByLikes = false;  // one particle per like of the selfie instead of one
+    ObjectTemplate _text;
+    ObjectTemplate _likeParticle;
+
+    // Wired to the finished selfie.
+    void SpawnText();
+};
+
+}  // namespace Zorvikon::Glowpost
