@@ -45,8 +45,8 @@ void Manager_GLP_Likes::AddLikesFromItem() { AddLike(_likesOfItem); }
 void Manager_GLP_Likes::RemoveLike(std::int32_t amount)
 {
     if (_totalLikes <= 0) return;
-    _totalLikes = SaturatingAdd(_totalLikes, Saturated(-static_cast<std::int64_t>(amount)));
-    _progressLikes = SaturatingAdd(_progressLikes, Saturated(-static_cast<std::int64_t>(amount)));
+    _totalLikes = Saturated(static_cast<std::int64_t>(_totalLikes) - amount);
+    _progressLikes = Saturated(static_cast<std::int64_t>(_progressLikes) - amount);
     if (_totalLikes < 0) _totalLikes = 0;
     if (_progressLikes < 0) _progressLikes = 0;
     if (OnRemoveLike) OnRemoveLike->Raise();

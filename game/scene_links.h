@@ -1,4 +1,4 @@
-// The game scene's own first-frame wiring, which needs the runtime store items: a purchase of
+// The game scene's own first-frame wiring, which needs the runtime store items: the use of
 // the next upgrade of the chain steps the upgrade order, and the idle timer starts.
 #pragma once
 
@@ -20,8 +20,8 @@ protected:
     void OnFirstFrame() override;
 
 private:
-    void LinkUpgradePurchases();
-    void StepIfNext(int boughtIndex);
+    void LinkUpgradeUses();
+    void StepIfNext(int usedIndex);
 };
 
 }  // namespace Zorvikon::Glowpost

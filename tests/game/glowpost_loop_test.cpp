@@ -60,14 +60,17 @@ protected:
         Frames(4, kFrame);
     }
 
-    // What the upgrade button does with the next upgrade of the chain.
+    Store::Manager_Store::ItemRef NextUpgrade()
+    {
+        const auto& chain = scene.store->instancedSections.front()->instancedItens;
+        return chain.at(static_cast<std::size_t>(scene.upgradeOrder->currentUpgradeIndex() + 1));
+    }
+
+    // What the upgrade button does: buy the upgrade it shows, then use what it shows then.
     void BuyNextUpgrade()
     {
-        Store::Manager_Store& store = *scene.store.Get();
-        const auto& chain = store.instancedSections.front()->instancedItens;
-        auto next = chain[static_cast<std::size_t>(scene.upgradeOrder->currentUpgradeIndex() + 1)];
-        store.BuyItem(next);
-        store.UseItem(next);
+        scene.store->BuyItem(NextUpgrade());
+        scene.store->UseItem(NextUpgrade());
     }
 
     std::vector<std::string> VisibleLooks() const
