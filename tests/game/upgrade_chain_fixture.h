@@ -1,6 +1,6 @@
 // A small game for the screen views: the game manager, a store whose first section is the
-// upgrade chain, the likes manager with its table and the upgrade order, stepped by a
-// purchase of the next upgrade as the game scene does.
+// upgrade chain, the likes manager with its table and the upgrade order, stepped when the
+// next upgrade is bought or when it is used (content may wire either).
 #pragma once
 
 #include <memory>
@@ -24,8 +24,10 @@ protected:
         std::int32_t likes = 1;
     };
 
+    enum class StepOn { Purchase, Use };
+
     // Upgrades 0 to `owned` are owned and `owned` is the one in use.
-    void BuildChain(const std::vector<Upgrade>& upgrades, int owned = 0)
+    void BuildChain(const std::vector<Upgrade>& upgrades, int owned = 0, StepOn stepOn = StepOn::Purchase)
     {
         using Glowpost::Manager_GLP_Likes;
         using Glowpost::Manager_GLP_UpgradeOrder;
@@ -58,9 +60,10 @@ protected:
         }
         const auto& items = store->instancedSections.front()->instancedItens;
         for (std::size_t i = 1; i < items.size(); ++i) {
-            items[i]->OnBuy += [this, i] {
+            Delegate<void()> stepIfNext = [this, i] {
                 if (static_cast<std::size_t>(index->Value()) + 1 == i) order->Upgrade();
             };
+            (stepOn == StepOn::Purchase ? items[i]->OnBuy : items[i]->OnUse) += stepIfNext;
         }
     }
 

@@ -82,19 +82,24 @@ TEST_F(ViewUpgradeItemTest, BecomesInteractableWhenTheCoinsReachThePrice)
 
 TEST_F(ViewUpgradeItemTest, APressBuysAndUsesTheShownUpgradeAndMovesOnToTheNext)
 {
-    BuildChain({{"phone", 0.0f, 1}, {"light", 100.0f, 2}, {"stick", 300.0f, 4}});
-    gameManager->coins = 150.0f;
-    BuildButton();
-    Frames(1);
+    // Whether the chain steps on the purchase or on the use, the bought upgrade is used.
+    for (StepOn stepOn : {StepOn::Purchase, StepOn::Use}) {
+        SCOPED_TRACE(stepOn == StepOn::Purchase ? "step on purchase" : "step on use");
+        Restart();
+        BuildChain({{"phone", 0.0f, 1}, {"light", 100.0f, 2}, {"stick", 300.0f, 4}}, 0, stepOn);
+        gameManager->coins = 150.0f;
+        BuildButton();
+        Frames(1);
 
-    button->onClick.Invoke();
-    EXPECT_EQ(gameManager->coins, 50.0f);
-    EXPECT_EQ(index->Value(), 1);
-    EXPECT_TRUE(RuntimeItem(1)->isSelected);  // the bought upgrade is the one in use
-    EXPECT_EQ(likes->likesOfItem(), 2);
-    ExpectShows("stick", "4", "300");
-    EXPECT_FALSE(button->Interactable());
-    EXPECT_EQ(log.CountContaining(LogLevel::Warning, "Cannot use item"), 0u);
+        button->onClick.Invoke();
+        EXPECT_EQ(gameManager->coins, 50.0f);
+        EXPECT_EQ(index->Value(), 1);
+        EXPECT_TRUE(RuntimeItem(1)->isSelected);
+        EXPECT_EQ(likes->likesOfItem(), 2);
+        ExpectShows("stick", "4", "300");
+        EXPECT_FALSE(button->Interactable());
+        EXPECT_EQ(log.CountContaining(LogLevel::Warning, "Cannot use item"), 0u);
+    }
 }
 
 TEST_F(ViewUpgradeItemTest, DeactivatesAtTheLastUpgrade)

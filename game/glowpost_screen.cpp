@@ -1,0 +1,274 @@
+// The layout of the game screen and the wiring of its views to the scene's assets.
+#include "game/glowpost_screen.h"
+
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/float_away.h"
+#include "game/glowpost_scene.h"
+#include "game/view_followers.h"
+#include "game/view_like_effect.h"
+#include "game/view_like_progress.h"
+#include "game/view_marker.h"
+#include "game/view_progress_bar.h"
+#include "game/view_total_likes.h"
+#include "game/view_upgrade_item.h"
+
+namespace Zorvikon::Glowpost {
+namespace {
+
+// Dark plum and a raspberry accent read well on the pastel background.
+constexpr Color kInk{0.29f, 0.16f, 0.33f, 1.0f};
+constexpr Color kSoftInk{0.29f, 0.16f, 0.33f, 0.7f};
+constexpr Color kAccent{0.91f, 0.30f, 0.53f, 1.0f};
+constexpr Color kTrack{1.0f, 1.0f, 1.0f, 0.8f};
+constexpr Color kFaint{0.29f, 0.16f, 0.33f, 0.15f};
+constexpr Color kButtonReady{1.0f, 0.64f, 0.78f, 1.0f};
+constexpr Color kButtonWaiting{0.87f, 0.84f, 0.89f, 1.0f};
+
+// Canvas units of a 1080 x 1920 portrait screen, y up, centre at the middle.
+constexpr glm::vec2 kCharacterSize{520.0f, 780.0f};  // the looks' 2:3 sprites
+
+struct Placement {
+    glm::vec2 anchor{0.5f, 0.5f};
+    glm::vec2 pivot{0.5f, 0.5f};
+    glm::vec2 size{100.0f, 100.0f};
+    glm::vec2 position{0.0f, 0.0f};
+};
+
+Object& Element(Engine& engine, const std::string& name, Object& parent, const Placement& placement)
+{
+    Object& object = engine.CreateObject(name, &parent);
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.Place(placement.anchor, placement.size, placement.position);
+    rect.pivot = placement.pivot;
+    return object;
+}
+
+Object& Stretched(Engine& engine, const std::string& name, Object& parent)
+{
+    Object& object = engine.CreateObject(name, &parent);
+    object.AddComponent<RectTransform>().Stretch();
+    return object;
+}
+
+Text& AddText(Object& object, int fontSize, Color color, TextAlignment alignment, std::string text = {})
+{
+    auto& widget = object.AddComponent<Text>();
+    widget.fontSize = fontSize;
+    widget.color = color;
+    widget.alignment = alignment;
+    widget.text = std::move(text);
+    return widget;
+}
+
+// Only the upgrade button catches fingers; every other picture lets a tap through.
+Image& AddPicture(Object& object, std::string sprite, Color color)
+{
+    auto& image = object.AddComponent<Image>();
+    image.sprite = std::move(sprite);
+    image.color = color;
+    image.raycastTarget = false;
+    return image;
+}
+
+template <class View>
+View& Counter(Engine& engine, Object& canvas, const std::string& name, float anchorX, const std::string& label)
+{
+    Object& group = Element(engine, name, canvas, {{anchorX, 1.0f}, {0.5f, 1.0f}, {440.0f, 170.0f}, {0.0f, -60.0f}});
+    Object& number = Element(engine, name + " Count", group, {{0.5f, 1.0f}, {0.5f, 1.0f}, {440.0f, 100.0f}, {}});
+    AddText(number, 72, kInk, TextAlignment::MiddleCenter, "0");
+    Object& caption = Element(engine, name + " Label", group, {{0.5f, 0.0f}, {0.5f, 0.0f}, {440.0f, 60.0f}, {}});
+    AddText(caption, 34, kSoftInk, TextAlignment::MiddleCenter, label);
+    return number.AddComponent<View>();
+}
+
+void BuildCounters(Engine& engine, Object& canvas, const GlowpostAssets& assets, GlowpostScreen& screen)
+{
+    auto& followers = Counter<View_GLP_Followers>(engine, canvas, "Followers", 0.27f, "followers");
+    followers._numberOfFollowers = assets.followers;
+    followers.OnGainFollowers = assets.followersGained;
+    screen.followers = followers;
+
+    auto& likes = Counter<View_GLP_TotalLikes>(engine, canvas, "Likes", 0.73f, "likes");
+    likes.OnAddLike = assets.likesAdded;
+    likes.OnRemoveLike = assets.likesRemoved;
+    screen.likes = likes;
+}
+
+void BuildProgressBar(Engine& engine, Object& canvas, const GlowpostAssets& assets, const GlowpostScreenSetup& setup,
+                      GlowpostScreen& screen)
+{
+    Object& bar = Element(engine, "Level Bar", canvas, {{0.5f, 1.0f}, {0.5f, 1.0f}, {900.0f, 44.0f}, {0.0f, -330.0f}});
+    AddPicture(bar, "white", kTrack);
+    auto& slider = bar.AddComponent<Slider>();
+    slider.SetInteractable(false);  // a display: fingers do not move it
+    ColorBlock untinted;
+    untinted.disabled = Color::White();
+    slider.SetColors(untinted);
+    Object& fillArea = Stretched(engine, "Fill Area", bar);
+    Object& fill = Stretched(engine, "Fill", fillArea);
+    AddPicture(fill, "white", kAccent);
+    slider.SetFillRect(fill.GetComponent<RectTransform>());
+
+    auto& view = bar.AddComponent<View_GLP_ProgressBar>();
+    view._delay = setup.progressDelay;
+    view._tweenTime = setup.progressTweenTime;
+    view._currentProgress = assets.fill;
+    view.OnProgressUpdate = assets.fillChanged;
+    screen.progressBar = view;
+
+    for (float mark : setup.markers) {
+        const std::string name = "Marker " + std::to_string(screen.markers.size());
+        Object& tick = Element(engine, name + " Tick", bar, {{mark, 0.5f}, {0.5f, 0.5f}, {4.0f, 44.0f}, {}});
+        AddPicture(tick, "white", kFaint);
+        Object& label = Element(engine, name, bar, {{mark, 1.0f}, {0.5f, 0.0f}, {180.0f, 48.0f}, {0.0f, 8.0f}});
+        AddText(label, 28, kSoftInk, TextAlignment::LowerCenter);
+        auto& marker = label.AddComponent<View_GLP_Marker>();
+        marker._percentageMark = mark;
+        marker._maxProgress = assets.goal;
+        marker.OnMaxValueUpdate = assets.goalChanged;
+        screen.markers.emplace_back(marker);
+    }
+}
+
+void ShowLooks(Object& area, const GlowpostScene& scene)
+{
+    Object* character = scene.character.Get();
+    if (!character) {
+        Log::Warning("The game screen found no character; its area stays empty.");
+        return;
+    }
+    character->SetParent(&area, false);
+    // Each look object is named after its sprite.
+    for (const Handle<Object>& lookHandle : scene.lookObjects) {
+        Object* look = lookHandle.Get();
+        if (!look) continue;
+        if (!look->GetComponent<RectTransform>()) look->AddComponent<RectTransform>().Stretch();
+        if (!look->GetComponent<Image>()) AddPicture(*look, look->Name(), Color::White());
+    }
+}
+
+ObjectTemplate LikeTextTemplate()
+{
+    return ObjectTemplate("Like Text", [](Object& root) {
+        auto& rect = root.AddComponent<RectTransform>();
+        rect.Place({0.5f, 0.5f}, {400.0f, 120.0f});
+        AddText(root, 84, kAccent, TextAlignment::MiddleCenter);
+        auto& floating = root.AddComponent<Behaviour_GLP_FloatAway>();
+        floating._lifetime = 1.0f;
+        floating._rise = 220.0f;
+    });
+}
+
+ObjectTemplate HeartTemplate()
+{
+    return ObjectTemplate("Heart", [](Object& root) {
+        auto& rect = root.AddComponent<RectTransform>();
+        rect.Place({0.5f, 0.5f}, {72.0f, 64.0f});
+        AddPicture(root, "heart", Color::White());
+        auto& floating = root.AddComponent<Behaviour_GLP_FloatAway>();
+        floating._lifetime = 1.2f;
+        floating._rise = 380.0f;
+        floating._maxDrift = 220.0f;
+    });
+}
+
+void BuildCharacter(Engine& engine, Object& canvas, const GlowpostScene& scene, const GlowpostScreenSetup& setup,
+                    GlowpostScreen& screen)
+{
+    const GlowpostAssets& assets = scene.assets;
+    Object& area = Element(engine, "Character Area", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, kCharacterSize, {0.0f, 60.0f}});
+    screen.characterArea = area;
+    ShowLooks(area, scene);
+
+    // After the character, so the effect draws over the looks.
+    Object& effectObject = Element(engine, "Like Effect", area, {{0.5f, 0.7f}, {0.5f, 0.5f}, {10.0f, 10.0f}, {}});
+    auto& effect = effectObject.AddComponent<View_GLP_LikeEffect>();
+    effect._multiplyByLikes = setup.particlePerLike;
+    effect._text = LikeTextTemplate();
+    effect._likeParticle = HeartTemplate();
+    if (assets.selfieFinished) assets.selfieFinished->Register(FloatChannel::Callback(&effect, &View_GLP_LikeEffect::SpawnText));
+    screen.likeEffect = effect;
+
+    Object& cooldown = Element(engine, "Cooldown", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {110.0f, 98.0f}, {0.0f, -400.0f}});
+    AddPicture(cooldown, "heart", kFaint);
+    Object& timer = Stretched(engine, "Cooldown Fill", cooldown);
+    Image& timerImage = AddPicture(timer, "heart", kAccent);
+    timerImage.type = ImageType::Filled;
+    timerImage.fillMethod = FillMethod::Radial;
+    timerImage.SetFillAmount(0.0f);
+    auto& progress = timer.AddComponent<View_GLP_LikeProgress>();
+    progress._selfieCooldown = assets.selfieCooldown;
+    progress.onWaitingLike = assets.selfieProgress;
+    if (assets.selfieFinished)
+        assets.selfieFinished->Register(FloatChannel::Callback(&progress, &View_GLP_LikeProgress::ResetTimer));
+    screen.cooldown = progress;
+}
+
+void BuildUpgradeButton(Engine& engine, Object& canvas, const GlowpostAssets& assets, GlowpostScreen& screen)
+{
+    Object& root = Element(engine, "Upgrade Button", canvas, {{0.5f, 0.0f}, {0.5f, 0.0f}, {920.0f, 260.0f}, {0.0f, 170.0f}});
+    auto& background = root.AddComponent<Image>();
+    background.sprite = "white";
+    auto& button = root.AddComponent<Button>();
+    // The view's own colours tell ready from waiting; the disabled tint would only fade them.
+    ColorBlock colors;
+    colors.disabled = Color::White();
+    button.SetColors(colors);
+    button.SetTargetGraphic(&background);
+
+    Object& icon = Element(engine, "Icon", root, {{0.0f, 0.5f}, {0.0f, 0.5f}, {140.0f, 210.0f}, {30.0f, 0.0f}});
+    auto& iconImage = icon.AddComponent<Image>();
+    Object& name = Element(engine, "Name", root, {{0.0f, 1.0f}, {0.0f, 1.0f}, {520.0f, 76.0f}, {200.0f, -24.0f}});
+    Text& nameText = AddText(name, 50, kInk, TextAlignment::MiddleLeft);
+    Object& likesLabel = Element(engine, "Likes Label", root, {{0.0f, 0.0f}, {0.0f, 0.0f}, {330.0f, 50.0f}, {200.0f, 110.0f}});
+    AddText(likesLabel, 30, kSoftInk, TextAlignment::MiddleLeft, "likes per selfie");
+    Object& likes = Element(engine, "Likes", root, {{0.0f, 0.0f}, {0.0f, 0.0f}, {330.0f, 70.0f}, {200.0f, 36.0f}});
+    Text& likesText = AddText(likes, 52, kInk, TextAlignment::MiddleLeft);
+    Object& priceLabel = Element(engine, "Price Label", root, {{1.0f, 0.0f}, {1.0f, 0.0f}, {260.0f, 50.0f}, {-30.0f, 110.0f}});
+    AddText(priceLabel, 30, kSoftInk, TextAlignment::MiddleRight, "coins");
+    Object& price = Element(engine, "Price", root, {{1.0f, 0.0f}, {1.0f, 0.0f}, {260.0f, 70.0f}, {-30.0f, 36.0f}});
+    Text& priceText = AddText(price, 52, kInk, TextAlignment::MiddleRight);
+
+    auto& view = root.AddComponent<View_GLP_UpgradeItem>();
+    view._interactableColor = kButtonReady;
+    view._notInteractableColor = kButtonWaiting;
+    view._icon = iconImage;
+    view._name = nameText;
+    view._quantity = likesText;
+    view._price = priceText;
+    view._buyButton = button;
+    view._currentUpgradeIndex = assets.currentUpgradeIndex;
+    view.onUpgrade = assets.upgradeIndex;
+    screen.upgradeItem = view;
+    screen.upgradeButton = button;
+}
+
+}  // namespace
+
+GlowpostScreen BuildGlowpostScreen(Engine& engine, const GlowpostScene& scene, const GlowpostScreenSetup& setup)
+{
+    GlowpostScreen screen;
+    Engine::BuildScope build(engine);
+    Object& root = engine.CreateObject("Game Screen");
+    auto& canvas = root.AddComponent<Canvas>();
+    canvas.scaleMode = CanvasScaleMode::ScaleWithScreenSize;
+    canvas.referenceResolution = {1080.0f, 1920.0f};
+    screen.canvas = canvas;
+
+    BuildCounters(engine, root, scene.assets, screen);
+    BuildProgressBar(engine, root, scene.assets, setup, screen);
+    BuildCharacter(engine, root, scene, setup, screen);
+    BuildUpgradeButton(engine, root, scene.assets, screen);
+    return screen;
+}
+
+}  // namespace Zorvikon::Glowpost

@@ -1,0 +1,203 @@
+// The game screen on the game scene: what it shows after the first frame, where it lays its
+// parts out on portrait phones, which part catches fingers, and a selfie and an upgrade
+// played through it.
+#include "game/glowpost_screen.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/game_manager.h"
+#include "engine/input/touch_input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/screen.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui.h"
+#include "game/glowpost_scene.h"
+#include "game/likes.h"
+#include "game/view_followers.h"
+#include "game/view_like_effect.h"
+#include "game/view_like_progress.h"
+#include "game/view_marker.h"
+#include "game/view_progress_bar.h"
+#include "game/view_total_likes.h"
+#include "game/view_upgrade_item.h"
+#include "store/data_store_item.h"
+#include "tests/support/engine_fixture.h"
+
+namespace Zorvikon::Glowpost {
+namespace {
+
+constexpr float kFrame = 0.25f;  // the one-second selfie takes four frames
+
+class GlowpostScreenTest : public Testing::EngineTest {
+protected:
+    void Build()
+    {
+        scene = BuildGlowpostScene(engine());
+        screen = BuildGlowpostScreen(engine(), scene);
+    }
+
+    // The entity behind a handle the screen returned; the test stops if it is gone.
+    template <class T>
+    static T& Live(const Handle<T>& handle)
+    {
+        T* entity = handle.Get();
+        if (!entity) throw std::runtime_error("a part of the screen is missing");
+        return *entity;
+    }
+
+    static Rect RectOf(const Object& object) { return object.GetComponent<RectTransform>()->ScreenRect(); }
+    static Rect RectOf(const Component& component) { return RectOf(component.object()); }
+
+    const Text& TextOf(const Component& view) const { return *view.GetComponent<Text>(); }
+
+    void Tap(glm::vec2 position)
+    {
+        TouchInput::InjectDown(0, position);
+        TouchInput::InjectUp(0, position);
+    }
+
+    std::vector<std::string> Children(const Object& parent, const std::string& name) const
+    {
+        std::vector<std::string> texts;
+        for (Object* child : parent.Children())
+            if (child->Name() == name)
+                if (const Text* text = child->GetComponent<Text>()) texts.push_back(text->text);
+        return texts;
+    }
+
+    std::size_t ChildCount(const Object& parent, const std::string& name) const
+    {
+        std::size_t count = 0;
+        for (Object* child : parent.Children()) count += child->Name() == name ? 1 : 0;
+        return count;
+    }
+
+    GlowpostScene scene;
+    GlowpostScreen screen;
+};
+
+TEST_F(GlowpostScreenTest, AfterTheFirstFrameItShowsTheLoadedGame)
+{
+    engine().settings().SetFloat("NumberOfFollowers", 1234.5f);
+    engine().settings().SetInt("GLP_Likes", 20);
+    Build();
+    Frames(1, kFrame);
+
+    EXPECT_EQ(TextOf(Live(screen.followers)).text, "1234.5");
+    EXPECT_EQ(TextOf(Live(screen.likes)).text, "20");
+    std::vector<std::string> marks;
+    for (const auto& marker : screen.markers) marks.push_back(TextOf(Live(marker)).text);
+    EXPECT_EQ(marks, (std::vector<std::string>{"25", "50", "75", "100"}));
+
+    const View_GLP_UpgradeItem& upgrade = Live(screen.upgradeItem);
+    ASSERT_TRUE(upgrade.currentShowingItem());
+    EXPECT_EQ(upgrade.currentShowingItem()->id, "look_1");
+    EXPECT_EQ(upgrade._name->text, "Ring Light");
+    EXPECT_EQ(upgrade._quantity->text, "2");
+    EXPECT_EQ(upgrade._price->text, "100");
+    EXPECT_EQ(upgrade._icon->sprite, "look_1");
+    EXPECT_FALSE(screen.upgradeButton->Interactable());
+
+    // The looks are pictures in the character area; the first one shows.
+    for (const Handle<Object>& look : scene.lookObjects) {
+        ASSERT_TRUE(look->GetComponent<Image>());
+        EXPECT_EQ(look->GetComponent<Image>()->sprite, look->Name());
+        EXPECT_TRUE(look->IsDescendantOf(Live(screen.characterArea)));
+    }
+    EXPECT_TRUE(scene.lookObjects.front()->ActiveInHierarchy());
+}
+
+TEST_F(GlowpostScreenTest, ThePartsFitAPortraitScreenWithoutOverlapping)
+{
+    for (glm::vec2 size : {glm::vec2(1080.0f, 1920.0f), glm::vec2(1080.0f, 2400.0f), glm::vec2(720.0f, 1280.0f)}) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        Restart();
+        Screen::SetSize(size.x, size.y);
+        Build();
+        Frames(1, kFrame);
+
+        const Rect parts[] = {RectOf(*screen.followers->object().Parent()),
+                              RectOf(*screen.likes->object().Parent()),
+                              RectOf(Live(screen.progressBar)), RectOf(Live(screen.characterArea)),
+                              RectOf(*screen.cooldown->object().Parent()),
+                              RectOf(Live(screen.upgradeButton))};
+        const Rect whole{0.0f, 0.0f, size.x, size.y};
+        for (const Rect& part : parts) {
+            EXPECT_TRUE(whole.Contains(part.Min()) && whole.Contains(part.Max()));
+            for (const Rect& other : parts) {
+                if (&part == &other) continue;
+                const bool apart = part.Max().x <= other.x || other.Max().x <= part.x || part.Max().y <= other.y ||
+                                   other.Max().y <= part.y;
+                EXPECT_TRUE(apart);
+            }
+        }
+        // Top to bottom: counters, bar, character, cooldown, button.
+        EXPECT_GT(parts[0].y, parts[2].Max().y);
+        EXPECT_GT(parts[2].y, parts[3].Max().y);
+        EXPECT_GT(parts[3].y, parts[4].Max().y);
+        EXPECT_GT(parts[4].y, parts[5].Max().y);
+    }
+}
+
+TEST_F(GlowpostScreenTest, OnlyTheUpgradeButtonCatchesFingers)
+{
+    Build();
+    Frames(1, kFrame);
+    Graphic* onButton = Ui::HitTest(RectOf(Live(screen.upgradeButton)).Center());
+    ASSERT_TRUE(onButton);
+    EXPECT_TRUE(onButton->object().IsDescendantOf(screen.upgradeButton->object()) ||
+                &onButton->object() == &screen.upgradeButton->object());
+    for (const Rect& elsewhere : {RectOf(Live(screen.characterArea)), RectOf(Live(screen.progressBar)), RectOf(Live(screen.followers)),
+                                  RectOf(Live(screen.markers.front())), RectOf(screen.cooldown->object())})
+        EXPECT_EQ(Ui::HitTest(elsewhere.Center()), nullptr);
+}
+
+TEST_F(GlowpostScreenTest, ATapOnTheCharacterTakesASelfieThatTheScreenShows)
+{
+    Build();
+    Frames(1, kFrame);
+    Tap(RectOf(Live(screen.characterArea)).Center());
+    Frames(1, kFrame);
+    // At the tap and at the end of the tap's frame.
+    EXPECT_EQ(screen.cooldown->timerImage()->FillAmount(), 0.5f);
+    Frames(3, kFrame);  // the like arrives at the end of the fourth frame
+
+    EXPECT_EQ(TextOf(Live(screen.likes)).text, "1");
+    EXPECT_EQ(screen.cooldown->timerImage()->FillAmount(), 0.0f);  // emptied when it finished
+    const Object& effect = screen.likeEffect->object();
+    EXPECT_EQ(Children(effect, "Like Text"), std::vector<std::string>{"+1"});
+    EXPECT_EQ(ChildCount(effect, "Heart"), 1u);  // one like per selfie: one heart
+
+    Frames(8, kFrame);  // the floating effects remove themselves
+    EXPECT_EQ(effect.Children().size(), 0u);
+}
+
+TEST_F(GlowpostScreenTest, PressingTheAffordableUpgradeChangesTheLookAndOffersTheNext)
+{
+    engine().settings().SetFloat("coins", 100.0f);
+    Build();
+    Frames(1, kFrame);
+    ASSERT_TRUE(screen.upgradeButton->Interactable());
+
+    Tap(RectOf(Live(screen.upgradeButton)).Center());
+    Frames(1, kFrame);
+
+    EXPECT_EQ(scene.gameManager->coins, 0.0f);
+    EXPECT_EQ(scene.likes->likesOfItem(), 2);
+    EXPECT_FALSE(scene.lookObjects[0]->ActiveSelf());
+    EXPECT_TRUE(scene.lookObjects[1]->ActiveInHierarchy());
+    EXPECT_EQ(screen.upgradeItem->currentShowingItem()->id, "look_2");
+    EXPECT_FALSE(screen.upgradeButton->Interactable());
+    EXPECT_EQ(scene.likes->totalLikes(), 0);  // the press took no selfie
+}
+
+}  // namespace
+}  // namespace Zorvikon::Glowpost
