@@ -1,0 +1,86 @@
+// A small HTTP server on 127.0.0.1 and an ephemeral port, run on its own thread for the
+// length of a test, and a way to drive the desktop client until a request finished.
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include <httplib.h>
+
+#include "engine/platform/curl_http_client.h"
+
+namespace Zorvikon::Testing {
+
+class LoopbackServer {
+public:
+    // "/ok" answers JSON, "/missing" 404, "/hang" only once the server is shut down.
+    LoopbackServer()
+    {
+        server_.Get("/ok", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(R"({"game_version":"2.1.0","kelvar_ad":true,"ratio":0.5})", "application/json");
+        });
+        server_.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
+            response.status = 404;
+            response.set_content("not here", "text/plain");
+        });
+        server_.Get("/text", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("[1, 2]", "application/json");
+        });
+        server_.Get("/hang", [this](const httplib::Request&, httplib::Response& response) {
+            std::unique_lock<std::mutex> lock(mutex_);
+            released_.wait(lock, [this] { return shuttingDown_; });
+            response.set_content("too late", "text/plain");
+        });
+        // One request per connection: a client kept alive past the test must not hold the
+        // shutdown for the keep-alive timeout.
+        server_.set_keep_alive_max_count(1);
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        if (port_ <= 0) return;  // requests to it then fail, and so do the tests
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // Stopping a server that is not yet running does nothing, so wait until it runs.
+        while (!server_.is_running()) std::this_thread::yield();
+    }
+    ~LoopbackServer()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            shuttingDown_ = true;
+        }
+        released_.notify_all();
+        server_.stop();
+        if (thread_.joinable()) thread_.join();
+    }
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable released_;
+    bool shuttingDown_ = false;
+};
+
+// Polls the client, waiting on its sockets, until the request is done or about 20 s
+// passed (a safety net; requests here end in milliseconds or at their own timeout).
+inline bool DriveUntilDone(CurlHttpClient& client, const HttpRequest& request, const std::function<void()>& poll = {})
+{
+    for (int round = 0; round < 400 && !request.IsDone(); ++round) {
+        if (poll)
+            poll();
+        else
+            client.Poll();
+        if (!request.IsDone()) client.WaitForActivity(50);
+    }
+    return request.IsDone();
+}
+
+// A port on 127.0.0.1 where nobody listens.
+int ClosedLoopbackPort();
+
+}  // namespace Zorvikon::Testing
