@@ -7,6 +7,7 @@
 #include "services/behaviour_ad_calls.h"
 #include "services/behaviour_ad_events.h"
 #include "services/behaviour_on_start_no_ads.h"
+#include "services/sandbox_ads.h"
 #include "services/zorvik_ads.h"
 #include "tests/services/services_fixture.h"
 
@@ -186,6 +187,42 @@ TEST_F(AdsTest, DebugSubscriptionTwiceLogsEachOutcomeTwice)
     EXPECT_EQ(log.Count(LogLevel::Warning, "Rewarded AD sucess rewarded..."), 2u);
     EXPECT_EQ(log.Count(LogLevel::Warning, "Interstitial add closed..."), 2u);
     EXPECT_EQ(ZorvikAds::OnFailRewarded().Count(), 2u);
+}
+
+TEST_F(AdsTest, TheSandboxRewardedAdEarnsAfterAMoment)
+{
+    StartWith([](Engine&) {});
+    Frames(1);
+    Ads::SandboxAds::Install();
+    std::vector<std::string> outcomes;
+    ZorvikAds::OnShowRewarded().Add([&outcomes] { outcomes.push_back("show"); });
+    ZorvikAds::OnEarnRewarded().Add([&outcomes] { outcomes.push_back("earn"); });
+    ZorvikAds::OnCloseRewarded().Add([&outcomes] { outcomes.push_back("close"); });
+    ZorvikAds::ShowRewarded().Invoke();
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"show"}));
+    engine().time().SetTimeScale(0.0f);  // a paused game still finishes its ad
+    Frames(1, 1.0f);
+    EXPECT_EQ(outcomes.size(), 1u);
+    Frames(1, 1.0f);
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"show", "earn", "close"}));
+}
+
+TEST_F(AdsTest, TheSandboxShowsNoInterstitialToNoAdsOwners)
+{
+    StartWith([](Engine&) {});
+    Frames(1);
+    Ads::SandboxAds::Install();
+    int shown = 0, closed = 0;
+    ZorvikAds::OnShowInterstitial().Add([&shown] { ++shown; });
+    ZorvikAds::OnCloseInterstitial().Add([&closed] { ++closed; });
+    ZorvikAds::ShowInterstitial().Invoke();
+    Frames(2, 1.0f);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(closed, 1);
+    ZorvikAds::EnableNoAds();
+    ZorvikAds::ShowInterstitial().Invoke();
+    Frames(2, 1.0f);
+    EXPECT_EQ(shown, 1);
 }
 
 }  // namespace
