@@ -106,7 +106,7 @@ void BuildCounters(Engine& engine, Object& canvas, const GlowpostAssets& assets,
 void BuildProgressBar(Engine& engine, Object& canvas, const GlowpostAssets& assets, const GlowpostScreenSetup& setup,
                       GlowpostScreen& screen)
 {
-    Object& bar = Element(engine, "Level Bar", canvas, {{0.5f, 1.0f}, {0.5f, 1.0f}, {900.0f, 44.0f}, {0.0f, -330.0f}});
+    Object& bar = Element(engine, "Level Bar", canvas, {{0.5f, 1.0f}, {0.5f, 1.0f}, {860.0f, 44.0f}, {0.0f, -330.0f}});
     AddPicture(bar, "white", kTrack);
     auto& slider = bar.AddComponent<Slider>();
     slider.SetInteractable(false);  // a display: fingers do not move it
@@ -129,7 +129,7 @@ void BuildProgressBar(Engine& engine, Object& canvas, const GlowpostAssets& asse
         const std::string name = "Marker " + std::to_string(screen.markers.size());
         Object& tick = Element(engine, name + " Tick", bar, {{mark, 0.5f}, {0.5f, 0.5f}, {4.0f, 44.0f}, {}});
         AddPicture(tick, "white", kFaint);
-        Object& label = Element(engine, name, bar, {{mark, 1.0f}, {0.5f, 0.0f}, {180.0f, 48.0f}, {0.0f, 8.0f}});
+        Object& label = Element(engine, name, bar, {{mark, 1.0f}, {0.5f, 0.0f}, {120.0f, 48.0f}, {0.0f, 8.0f}});
         AddText(label, 28, kSoftInk, TextAlignment::LowerCenter);
         auto& marker = label.AddComponent<View_GLP_Marker>();
         marker._percentageMark = mark;
@@ -173,10 +173,10 @@ ObjectTemplate HeartTemplate()
     return ObjectTemplate("Heart", [](Object& root) {
         auto& rect = root.AddComponent<RectTransform>();
         rect.Place({0.5f, 0.5f}, {72.0f, 64.0f});
-        AddPicture(root, "heart", Color::White());
+        AddPicture(root, "heart", kAccent);
         auto& floating = root.AddComponent<Behaviour_GLP_FloatAway>();
         floating._lifetime = 1.2f;
-        floating._rise = 380.0f;
+        floating._rise = 240.0f;  // faded before it reaches the level bar
         floating._maxDrift = 220.0f;
     });
 }
@@ -190,7 +190,7 @@ void BuildCharacter(Engine& engine, Object& canvas, const GlowpostScene& scene, 
     ShowLooks(area, scene);
 
     // After the character, so the effect draws over the looks.
-    Object& effectObject = Element(engine, "Like Effect", area, {{0.5f, 0.7f}, {0.5f, 0.5f}, {10.0f, 10.0f}, {}});
+    Object& effectObject = Element(engine, "Like Effect", area, {{0.5f, 0.9f}, {0.5f, 0.5f}, {10.0f, 10.0f}, {}});
     auto& effect = effectObject.AddComponent<View_GLP_LikeEffect>();
     effect._multiplyByLikes = setup.particlePerLike;
     effect._text = LikeTextTemplate();
@@ -203,7 +203,7 @@ void BuildCharacter(Engine& engine, Object& canvas, const GlowpostScene& scene, 
     Object& timer = Stretched(engine, "Cooldown Fill", cooldown);
     Image& timerImage = AddPicture(timer, "heart", kAccent);
     timerImage.type = ImageType::Filled;
-    timerImage.fillMethod = FillMethod::Radial;
+    timerImage.fillMethod = FillMethod::Vertical;  // the heart fills up from the bottom
     timerImage.SetFillAmount(0.0f);
     auto& progress = timer.AddComponent<View_GLP_LikeProgress>();
     progress._selfieCooldown = assets.selfieCooldown;
@@ -262,6 +262,9 @@ GlowpostScreen BuildGlowpostScreen(Engine& engine, const GlowpostScene& scene, c
     auto& canvas = root.AddComponent<Canvas>();
     canvas.scaleMode = CanvasScaleMode::ScaleWithScreenSize;
     canvas.referenceResolution = {1080.0f, 1920.0f};
+    // Portrait phones differ in height, not in width: the width is kept, taller screens
+    // get more room between the groups anchored at the top, middle and bottom.
+    canvas.matchWidthOrHeight = 0.0f;
     screen.canvas = canvas;
 
     BuildCounters(engine, root, scene.assets, screen);

@@ -139,6 +139,11 @@ TEST_F(GlowpostScreenTest, ThePartsFitAPortraitScreenWithoutOverlapping)
                 EXPECT_TRUE(apart);
             }
         }
+        for (const auto& marker : screen.markers) {
+            const Rect label = RectOf(Live(marker));
+            EXPECT_TRUE(whole.Contains(label.Min()) && whole.Contains(label.Max()));
+            EXPECT_GT(parts[0].y, label.Max().y);
+        }
         // Top to bottom: counters, bar, character, cooldown, button.
         EXPECT_GT(parts[0].y, parts[2].Max().y);
         EXPECT_GT(parts[2].y, parts[3].Max().y);
