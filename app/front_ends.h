@@ -8,13 +8,14 @@
 #include "app/art_paths.h"
 #include "app/options.h"
 #include "engine/color.h"
+#include "game/glowpost_screen.h"
 
 namespace Zorvikon::App {
 
 class GameSession;
 
-// The pastel behind everything the game draws.
-inline constexpr Color kBackground{1.0f, 0.91f, 0.94f, 1.0f};
+// Behind everything the game draws.
+inline constexpr Color kBackground = Glowpost::kGlowpostBackground;
 
 // Fixed frame time, taps at the screen's centre every `tapEvery` frames, then the progress
 // summary as one JSON line on `out`. Returns the process exit code.

@@ -4,6 +4,7 @@
 #include "engine/platform/platform_services.h"
 #include "engine/ui/screen.h"
 #include "game/followers.h"
+#include "game/glowpost_screen.h"
 #include "game/likes.h"
 #include "game/upgrade_order.h"
 #include "services/service_start_hooks.h"
@@ -26,6 +27,7 @@ GameSession::GameSession(const SessionConfig& config)
 
     engine_->scenes().Register("Glowpost", [this](Engine& engine) {
         scene_ = Glowpost::BuildGlowpostScene(engine);
+        screen_ = Glowpost::BuildGlowpostScreen(engine, scene_);
     });
     engine_->scenes().LoadScene("Glowpost");
 }

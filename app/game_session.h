@@ -11,6 +11,7 @@
 
 #include "engine/engine.h"
 #include "game/glowpost_scene.h"
+#include "game/glowpost_screen.h"
 
 namespace Zorvikon::App {
 
@@ -30,6 +31,7 @@ public:
 
     Engine& engine() { return *engine_; }
     const Glowpost::GlowpostScene& scene() const { return scene_; }
+    const Glowpost::GlowpostScreen& screen() const { return screen_; }
     void Tick(float seconds) { engine_->Tick(seconds); }
 
     // The player's progress as one JSON object (likes, level, followers, coins, upgrade).
@@ -38,6 +40,7 @@ public:
 private:
     std::unique_ptr<Engine> engine_;
     Glowpost::GlowpostScene scene_;
+    Glowpost::GlowpostScreen screen_;
 };
 
 }  // namespace Zorvikon::App

@@ -11,6 +11,8 @@ namespace Zorvikon::App {
 TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path spriteFolder, std::filesystem::path fontFile)
     : renderer_(renderer), spriteFolder_(std::move(spriteFolder)), fontFile_(std::move(fontFile))
 {
+    // Sprites are drawn at many sizes; smooth scaling keeps them from looking blocky.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
 
 TextureCache::~TextureCache()

@@ -1,0 +1,61 @@
+// The command line and the reset question.
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "app/options.h"
+#include "app/reset_prompt.h"
+
+namespace Zorvikon::App {
+namespace {
+
+TEST(Options, FlagsAndTheirValuesAreRead)
+{
+    ParseResult parsed = ParseOptions({"--headless", "--frames", "120", "--tap-every", "3", "--data-dir", "/tmp/x",
+                                       "--seed", "42", "--screenshot", "shot.png", "--reset", "--yes"});
+    ASSERT_EQ(parsed.error, "");
+    const Options& options = parsed.options;
+    EXPECT_TRUE(options.headless);
+    EXPECT_EQ(options.frames, 120);
+    EXPECT_EQ(options.tapEvery, 3);
+    EXPECT_EQ(options.dataDir, std::filesystem::path("/tmp/x"));
+    EXPECT_EQ(options.seed, 42u);
+    EXPECT_EQ(options.screenshot, std::filesystem::path("shot.png"));
+    EXPECT_TRUE(options.reset);
+    EXPECT_TRUE(options.yes);
+}
+
+TEST(Options, MistakesAreNamed)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* fragment;
+    };
+    for (const Case& test : {Case{{"--frames"}, "--frames needs a number"},
+                             Case{{"--frames", "ten"}, "\"ten\""},
+                             Case{{"--frames", "-1"}, "0 or more"},
+                             Case{{"--seed", "1.5"}, "--seed"},
+                             Case{{"--data-dir"}, "--data-dir needs a path"},
+                             Case{{"--windowed"}, "unknown option \"--windowed\""}}) {
+        ParseResult parsed = ParseOptions(test.arguments);
+        EXPECT_NE(parsed.error.find(test.fragment), std::string::npos) << parsed.error;
+    }
+}
+
+TEST(ResetPrompt, OnlyAClearYesResets)
+{
+    struct Case {
+        const char* answer;
+        bool reset;
+    };
+    for (const Case& test : {Case{"y\n", true}, Case{"YES\n", true}, Case{"n\n", false}, Case{"\n", false},
+                             Case{"", false}, Case{"yes please\n", false}}) {
+        std::istringstream in(test.answer);
+        std::ostringstream out;
+        EXPECT_EQ(ConfirmReset("/tmp/data", in, out), test.reset) << test.answer;
+        EXPECT_NE(out.str().find("/tmp/data"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace Zorvikon::App

@@ -1,0 +1,27 @@
+// Runs a program as a child process with extra environment and standard input, and
+// collects its exit code and output. For tests of the executables.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Zorvikon::Testing {
+
+struct ChildResult {
+    int exitCode = -1;  // -1 when it did not exit normally
+    std::string out;
+    std::string err;
+};
+
+struct ChildOptions {
+    // Variables to set (a value) or remove (no value) for the child only.
+    std::map<std::string, std::optional<std::string>> environment;
+    std::string input;
+};
+
+ChildResult RunChild(const std::string& program, const std::vector<std::string>& arguments,
+                     const ChildOptions& options = {});
+
+}  // namespace Zorvikon::Testing
