@@ -14,6 +14,7 @@
 #include "game/float_away.h"
 #include "game/glowpost_scene.h"
 #include "game/view_followers.h"
+#include "progression/view_gem_coin_score_text.h"
 #include "game/view_like_effect.h"
 #include "game/view_like_progress.h"
 #include "game/view_marker.h"
@@ -82,25 +83,30 @@ Image& AddPicture(Object& object, std::string sprite, Color color)
 template <class View>
 View& Counter(Engine& engine, Object& canvas, const std::string& name, float anchorX, const std::string& label)
 {
-    Object& group = Element(engine, name, canvas, {{anchorX, 1.0f}, {0.5f, 1.0f}, {440.0f, 170.0f}, {0.0f, -60.0f}});
-    Object& number = Element(engine, name + " Count", group, {{0.5f, 1.0f}, {0.5f, 1.0f}, {440.0f, 100.0f}, {}});
-    AddText(number, 72, kInk, TextAlignment::MiddleCenter, "0");
-    Object& caption = Element(engine, name + " Label", group, {{0.5f, 0.0f}, {0.5f, 0.0f}, {440.0f, 60.0f}, {}});
+    Object& group = Element(engine, name, canvas, {{anchorX, 1.0f}, {0.5f, 1.0f}, {340.0f, 170.0f}, {0.0f, -60.0f}});
+    Object& number = Element(engine, name + " Count", group, {{0.5f, 1.0f}, {0.5f, 1.0f}, {340.0f, 100.0f}, {}});
+    AddText(number, 64, kInk, TextAlignment::MiddleCenter, "0");
+    Object& caption = Element(engine, name + " Label", group, {{0.5f, 0.0f}, {0.5f, 0.0f}, {340.0f, 60.0f}, {}});
     AddText(caption, 34, kSoftInk, TextAlignment::MiddleCenter, label);
     return number.AddComponent<View>();
 }
 
 void BuildCounters(Engine& engine, Object& canvas, const GlowpostAssets& assets, GlowpostScreen& screen)
 {
-    auto& followers = Counter<View_GLP_Followers>(engine, canvas, "Followers", 0.27f, "followers");
+    auto& followers = Counter<View_GLP_Followers>(engine, canvas, "Followers", 0.18f, "followers");
     followers._numberOfFollowers = assets.followers;
     followers.OnGainFollowers = assets.followersGained;
     screen.followers = followers;
 
-    auto& likes = Counter<View_GLP_TotalLikes>(engine, canvas, "Likes", 0.73f, "likes");
+    auto& likes = Counter<View_GLP_TotalLikes>(engine, canvas, "Likes", 0.5f, "likes");
     likes.OnAddLike = assets.likesAdded;
     likes.OnRemoveLike = assets.likesRemoved;
     screen.likes = likes;
+
+    auto& coins = Counter<View_GemCoinScoreText>(engine, canvas, "Coins", 0.82f, "coins");
+    coins.textType = View_GemCoinScoreText::TextType::Coin;
+    coins._textPrefix = "";
+    screen.coins = coins;
 }
 
 void BuildProgressBar(Engine& engine, Object& canvas, const GlowpostAssets& assets, const GlowpostScreenSetup& setup,

@@ -15,6 +15,8 @@ class Engine;
 class Object;
 }  // namespace Zorvikon
 
+class View_GemCoinScoreText;
+
 namespace Zorvikon::Glowpost {
 
 struct GlowpostScene;
@@ -40,6 +42,7 @@ struct GlowpostScreen {
     Handle<Canvas> canvas;
     Handle<View_GLP_Followers> followers;
     Handle<View_GLP_TotalLikes> likes;
+    Handle<View_GemCoinScoreText> coins;
     Handle<View_GLP_ProgressBar> progressBar;
     std::vector<Handle<View_GLP_Marker>> markers;
     // The character and its looks are moved under this element.
