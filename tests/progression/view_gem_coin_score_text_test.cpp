@@ -25,16 +25,17 @@ TEST_F(GemCoinScoreTextTest, ShowsTheCounterWithItsPrefixAndFollowsItsChanges)
 {
     struct Case {
         View_GemCoinScoreText::TextType type;
-        void (GameManager::*add)(float);
+        void (*add)(GameManager&, float);
     };
-    for (const Case& test : {Case{View_GemCoinScoreText::TextType::Coin, &GameManager::AddCoins},
-                             Case{View_GemCoinScoreText::TextType::Gem, &GameManager::AddGems},
-                             Case{View_GemCoinScoreText::TextType::Score, &GameManager::AddScore}}) {
+    for (const Case& test :
+         {Case{View_GemCoinScoreText::TextType::Coin, [](GameManager& g, float amount) { g.AddCoins(amount); }},
+          Case{View_GemCoinScoreText::TextType::Gem, [](GameManager& g, float amount) { g.AddGems(amount); }},
+          Case{View_GemCoinScoreText::TextType::Score, [](GameManager& g, float amount) { g.AddScore(amount); }}}) {
         Text* text = nullptr;
         MakeText(test.type, text);
         Frames(1);
         const std::string before = text->text;
-        (game.*test.add)(12.5f);
+        test.add(game, 12.5f);
         EXPECT_EQ(before.rfind("Level ", 0), 0u) << before;
         EXPECT_NE(text->text, before);
         EXPECT_EQ(text->text.substr(text->text.size() - 2), ".5") << text->text;
