@@ -12,6 +12,8 @@
 #include "app/game_session.h"
 #include "app/screenshot.h"
 #include "engine/input/touch_input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/slider.h"
@@ -85,6 +87,43 @@ TEST(ScreenPicture, TheLevelBarIsFilledAsFarAsTheProgress)
         EXPECT_FALSE(Same(filledNearEnd, emptyAfter));
     }
     fs::remove_all(dataDir);
+}
+
+TEST(ScreenPicture, FillMethodsShowThePartTheyShould)
+{
+    struct Case {
+        FillMethod method;
+        glm::vec2 shown;   // fractions of the screen
+        glm::vec2 hidden;
+    };
+    // Horizontal fills from the left, vertical from the bottom, radial clockwise from the top.
+    for (const Case& test : {Case{FillMethod::Horizontal, {0.2f, 0.5f}, {0.8f, 0.5f}},
+                             Case{FillMethod::Vertical, {0.5f, 0.2f}, {0.5f, 0.8f}},
+                             Case{FillMethod::Radial, {0.8f, 0.6f}, {0.2f, 0.6f}}}) {
+        Engine engine;
+        Screen::SetSize(200.0f, 200.0f);
+        Object& root = engine.CreateObject("Canvas");
+        root.AddComponent<Canvas>().scaleMode = CanvasScaleMode::ConstantPixelSize;
+        root.AddComponent<RectTransform>();
+        Object& filled = engine.CreateObject("Fill", &root);
+        RectTransform& rect = filled.AddComponent<RectTransform>();
+        rect.anchorMin = {0.0f, 0.0f};
+        rect.anchorMax = {1.0f, 1.0f};
+        Image& image = filled.AddComponent<Image>();
+        image.type = ImageType::Filled;
+        image.fillMethod = test.method;
+        image.SetFillAmount(0.5f);
+
+        const fs::path file = fs::temp_directory_path() / ("glowpost-fill-" + std::to_string(::getpid()) + ".png");
+        ASSERT_TRUE(SaveOffscreenImage(ArtPaths::Under(ZORVIKON_TEST_RESOURCES_DIR), Color::Black(), file));
+        Picture picture(file);
+        ASSERT_NE(picture.surface, nullptr);
+        const SDL_Color shown = picture.At(test.shown * 200.0f);
+        const SDL_Color hidden = picture.At(test.hidden * 200.0f);
+        EXPECT_EQ(shown.r, 255) << static_cast<int>(test.method);
+        EXPECT_EQ(hidden.r, 0) << static_cast<int>(test.method);
+        fs::remove(file);
+    }
 }
 
 }  // namespace
