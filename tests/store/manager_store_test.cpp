@@ -16,7 +16,7 @@ class ManagerStoreTest : public StoreTest {};
 
 TEST_F(ManagerStoreTest, RuntimeCopiesLeaveTheAuthoredCatalogueUntouched)
 {
-    auto outfits = MakeSection("Outfits", {Spec("hat").Price(5), Spec("scarf").Price(7)});
+    auto outfits = MakeSection("Outfits", {Draft("hat").Price(5), Draft("scarf").Price(7)});
     bool authoredCalled = false;
     outfits->items[0]->OnBuy += [&] { authoredCalled = true; };
     Manager_Store& store = CreateStore({outfits}, 100);
@@ -42,8 +42,8 @@ TEST_F(ManagerStoreTest, RuntimeCopiesLeaveTheAuthoredCatalogueUntouched)
 
 TEST_F(ManagerStoreTest, OnlyTheFirstSectionOfANameIsInstanced)
 {
-    auto first = MakeSection("Outfits", {Spec("hat")});
-    auto second = MakeSection("Outfits", {Spec("boots")});
+    auto first = MakeSection("Outfits", {Draft("hat")});
+    auto second = MakeSection("Outfits", {Draft("boots")});
     second->id = "other";
     Manager_Store& store = CreateStore({first, second});
 
@@ -60,8 +60,8 @@ TEST_F(ManagerStoreTest, OnlyTheFirstSectionOfANameIsInstanced)
 
 TEST_F(ManagerStoreTest, LookupsScanSectionsAndItemsInOrder)
 {
-    auto a = MakeSection("A", {Spec("hat").Id("x1"), Spec("cap").Id("x2")});
-    auto b = MakeSection("B", {Spec("hat").Id("x3"), Spec("boots").Id("x1")});
+    auto a = MakeSection("A", {Draft("hat").Id("x1"), Draft("cap").Id("x2")});
+    auto b = MakeSection("B", {Draft("hat").Id("x3"), Draft("boots").Id("x1")});
     Manager_Store& store = CreateStore({a, b});
     const auto& itemsA = store.instancedSections[0]->instancedItens;
     const auto& itemsB = store.instancedSections[1]->instancedItens;
@@ -79,7 +79,7 @@ TEST_F(ManagerStoreTest, LookupsScanSectionsAndItemsInOrder)
 
 TEST_F(ManagerStoreTest, ADuplicateStoreRemovesItselfAndDropsItsReplays)
 {
-    auto section = [] { return MakeSection("Outfits", {Spec("hat").Quantity(1).Selected()}); };
+    auto section = [] { return MakeSection("Outfits", {Draft("hat").Quantity(1).Selected()}); };
     Manager_Store& first = CreateStore({section()});
     Manager_Store& duplicate = AddStore({section()});
     EXPECT_EQ(Manager_Store::instance.Get(), &first);
@@ -123,7 +123,7 @@ TEST_F(ManagerStoreTest, TheInstanceReadsEmptyOnceTheStoreIsGone)
 
 TEST_F(ManagerStoreTest, EachItemIsSavedAsOneCompactJsonObjectUnderItsKey)
 {
-    Manager_Store& store = CreateStore({MakeSection("Outfits", {Spec("hat").Price(2.5f).Quantity(3)})});
+    Manager_Store& store = CreateStore({MakeSection("Outfits", {Draft("hat").Price(2.5f).Quantity(3)})});
     log.Clear();
     store.SaveItensState();
 
@@ -143,7 +143,7 @@ TEST_F(ManagerStoreTest, SavedStateSurvivesARestartAndOnlyTheThreeMembersAreTake
 {
     UseSettingsFile();
     auto catalogue = [](float price) {
-        return std::vector{MakeSection("Outfits", {Spec("hat").Price(price), Spec("cap").Quantity(4)},
+        return std::vector{MakeSection("Outfits", {Draft("hat").Price(price), Draft("cap").Quantity(4)},
                                        BuyMode::Consumable, UseMode::MultiSelect)};
     };
     Manager_Store& store = CreateStore(catalogue(5), 20);
@@ -170,8 +170,8 @@ TEST_F(ManagerStoreTest, AnObjectWithoutMembersGivesTheFreshRecordsValues)
     engine().settings().SetString("hat_OutfitsId", "{}");
     engine().settings().SetString("cap_OutfitsId", R"({"quantity":2,"extra":[1,2]})");
     Manager_Store& store =
-        CreateStore({MakeSection("Outfits", {Spec("hat").Quantity(5).Selected().Locked(),
-                                             Spec("cap").Locked()})});
+        CreateStore({MakeSection("Outfits", {Draft("hat").Quantity(5).Selected().Locked(),
+                                             Draft("cap").Locked()})});
     auto hat = store.GetItem("hat");
     EXPECT_TRUE(hat->isUnlock);
     EXPECT_FALSE(hat->isSelected);
@@ -184,7 +184,7 @@ TEST_F(ManagerStoreTest, TwoItemsWithOneIdShareAnEntry)
 {
     UseSettingsFile();
     auto catalogue = [] {
-        return std::vector{MakeSection("Outfits", {Spec("hat").Id("same"), Spec("cap").Id("same")},
+        return std::vector{MakeSection("Outfits", {Draft("hat").Id("same"), Draft("cap").Id("same")},
                                        BuyMode::NonConsumable)};
     };
     Manager_Store& store = CreateStore(catalogue());
@@ -202,7 +202,7 @@ TEST_F(ManagerStoreTest, TwoItemsWithOneIdShareAnEntry)
 TEST_F(ManagerStoreTest, ClearingTheSavedStateRestartsFromTheAuthoredValues)
 {
     UseSettingsFile();
-    auto catalogue = [] { return std::vector{MakeSection("Outfits", {Spec("hat").Quantity(1)})}; };
+    auto catalogue = [] { return std::vector{MakeSection("Outfits", {Draft("hat").Quantity(1)})}; };
     Manager_Store& store = CreateStore(catalogue());
     store.GetItem("hat")->quantity = 6;
     store.SaveItensState();
@@ -252,9 +252,9 @@ TEST_F(ManagerStoreTest, MalformedEntriesKeepTheAuthoredValuesAndLoadingGoesOn)
         engine().settings().SetString("cap_OutfitsId", R"({"isUnlock":true,"isSelected":false,"quantity":2})");
         engine().settings().SetInt("boots_OutfitsId", 4);  // an entry of the wrong kind reads as text ""
         Manager_Store& store = CreateStore({MakeSection(
-            "Outfits", {Spec("hat").Quantity(3).Selected().Locked(),
-                        Spec("cap"),
-                        Spec("boots").Quantity(1)})});
+            "Outfits", {Draft("hat").Quantity(3).Selected().Locked(),
+                        Draft("cap"),
+                        Draft("boots").Quantity(1)})});
         auto hat = store.GetItem("hat");
         EXPECT_EQ(hat->isUnlock, c.isUnlock);
         EXPECT_EQ(hat->isSelected, c.isSelected);

@@ -20,7 +20,7 @@ using UseMode = Data_StoreSection::UseMode;
 
 class StoreBuyTest : public StoreTest {
 protected:
-    Manager_Store& Store(std::vector<ItemSpec> items, float coins = 0, float gems = 0,
+    Manager_Store& Store(std::vector<ItemDraft> items, float coins = 0, float gems = 0,
                          BuyMode buyMode = BuyMode::NonConsumable)
     {
         Manager_Store& store = CreateStore({MakeSection("Shop", std::move(items), buyMode)}, coins, gems);
@@ -39,7 +39,7 @@ TEST_F(StoreBuyTest, APriceEqualToTheFundsIsEnough)
     for (Currencies currency : {Currencies::Coins, Currencies::Gems}) {
         Restart();
         buys = 0;
-        Manager_Store& store = Store({Spec("hat").Price(10).Currency(currency)}, 10, 10);
+        Manager_Store& store = Store({Draft("hat").Price(10).Currency(currency)}, 10, 10);
         store.BuyItem(store.GetItem("hat"));
         EXPECT_EQ(store.GetItem("hat")->quantity, 1.0f);
         bool coins = currency == Currencies::Coins;
@@ -54,19 +54,19 @@ TEST_F(StoreBuyTest, APriceEqualToTheFundsIsEnough)
 TEST_F(StoreBuyTest, RefusedPurchasesChangeNothingAndSayWhy)
 {
     struct Case {
-        ItemSpec item;
+        ItemDraft item;
         BuyMode buyMode;
         const char* reason;
     };
     const Case cases[] = {
-        {Spec("hat").Price(10.5f), BuyMode::Consumable, "Item hat is too expensive."},
-        {Spec("hat").Price(11).Currency(Currencies::Gems), BuyMode::Consumable, "Item hat is too expensive."},
-        {Spec("hat").Price(1).Quantity(1), BuyMode::NonConsumable,
+        {Draft("hat").Price(10.5f), BuyMode::Consumable, "Item hat is too expensive."},
+        {Draft("hat").Price(11).Currency(Currencies::Gems), BuyMode::Consumable, "Item hat is too expensive."},
+        {Draft("hat").Price(1).Quantity(1), BuyMode::NonConsumable,
          "Item hat is non-consumable (can only have 1)."},
-        {Spec("hat").Currency(Currencies::Rewarded).Quantity(1), BuyMode::NonConsumable,
+        {Draft("hat").Currency(Currencies::Rewarded).Quantity(1), BuyMode::NonConsumable,
          "Item hat is non-consumable (can only have 1)."},
-        {Spec("hat").Price(1).Locked(), BuyMode::Consumable, "Item hat is locked to buy."},
-        {Spec("hat").Currency(Currencies::IAP).Locked(), BuyMode::Consumable,
+        {Draft("hat").Price(1).Locked(), BuyMode::Consumable, "Item hat is locked to buy."},
+        {Draft("hat").Currency(Currencies::IAP).Locked(), BuyMode::Consumable,
          "Item hat is locked to buy."},
     };
     for (const Case& c : cases) {
@@ -91,7 +91,7 @@ TEST_F(StoreBuyTest, RefusedPurchasesChangeNothingAndSayWhy)
 
 TEST_F(StoreBuyTest, AConsumableIsBoughtAgainAndAgain)
 {
-    Manager_Store& store = Store({Spec("potion").Price(3)}, 7, 0, BuyMode::Consumable);
+    Manager_Store& store = Store({Draft("potion").Price(3)}, 7, 0, BuyMode::Consumable);
     auto potion = store.GetItem("potion");
     store.BuyItem(potion);
     store.BuyItem(potion);
@@ -104,7 +104,7 @@ TEST_F(StoreBuyTest, AConsumableIsBoughtAgainAndAgain)
 
 TEST_F(StoreBuyTest, TheCompletionRunsInItsFixedOrder)
 {
-    Manager_Store& store = Store({Spec("hat").Price(4)}, 10);
+    Manager_Store& store = Store({Draft("hat").Price(4)}, 10);
     auto hat = store.GetItem("hat");
     std::vector<std::string> journal;
     hat->OnBuy += [&] {
@@ -133,7 +133,7 @@ TEST_F(StoreBuyTest, AFreePurchaseRefundsInTheItemsOwnCurrency)
         Restart();
         buys = 0;
         // Locked and already owned: a free purchase asks nothing.
-        auto section = MakeSection("Shop", {Spec("hat").Price(5).Currency(currency).Quantity(1).Locked().Id("h1")});
+        auto section = MakeSection("Shop", {Draft("hat").Price(5).Currency(currency).Quantity(1).Locked().Id("h1")});
         Manager_Store& store = CreateStore({section}, 2, 3);
         store.OnBuyItemEvents += [this] { ++buys; };
         store.BuyItemFree(section->items[0]);  // the authored item, resolved by id
@@ -147,8 +147,8 @@ TEST_F(StoreBuyTest, AFreePurchaseRefundsInTheItemsOwnCurrency)
 
 TEST_F(StoreBuyTest, AFreePurchaseOfAnUnknownItemIsALoggedSkip)
 {
-    Manager_Store& store = Store({Spec("hat")});
-    auto stranger = MakeItem(Spec("ghost"));
+    Manager_Store& store = Store({Draft("hat")});
+    auto stranger = MakeItem(Draft("ghost"));
     store.BuyItemFree(stranger);
     store.BuyItemFree(nullptr);
     store.BuyItem(nullptr);
@@ -158,7 +158,7 @@ TEST_F(StoreBuyTest, AFreePurchaseOfAnUnknownItemIsALoggedSkip)
 
 TEST_F(StoreBuyTest, ARewardedPurchaseLocksTheItemUntilTheAdEnds)
 {
-    Manager_Store& store = Store({Spec("chest").Currency(Currencies::Rewarded), Spec("hat").Price(1)}, 5);
+    Manager_Store& store = Store({Draft("chest").Currency(Currencies::Rewarded), Draft("hat").Price(1)}, 5);
     CountingView& view = engine().CreateObject("View").AddComponent<CountingView>();
     store.itemViews.push_back(&view);
     int shown = 0;
@@ -194,7 +194,7 @@ TEST_F(StoreBuyTest, ARewardedPurchaseLocksTheItemUntilTheAdEnds)
 
 TEST_F(StoreBuyTest, AFailedAdUnlocksTheItemAndReportsTheFailure)
 {
-    Manager_Store& store = Store({Spec("chest").Currency(Currencies::Rewarded)});
+    Manager_Store& store = Store({Draft("chest").Currency(Currencies::Rewarded)});
     ZorvikAds::ShowRewarded() += [] {};
     auto chest = store.GetItem("chest");
     store.BuyItem(chest);
@@ -209,7 +209,7 @@ TEST_F(StoreBuyTest, AFailedAdUnlocksTheItemAndReportsTheFailure)
 
 TEST_F(StoreBuyTest, WithoutAnAdImplementationTheRewardComesAfterOneSecond)
 {
-    Manager_Store& store = Store({Spec("chest").Currency(Currencies::Rewarded)});
+    Manager_Store& store = Store({Draft("chest").Currency(Currencies::Rewarded)});
     auto chest = store.GetItem("chest");
     store.BuyItem(chest);
     Frames(1, 0.99f);
@@ -225,8 +225,8 @@ TEST_F(StoreBuyTest, WithoutAnAdImplementationTheRewardComesAfterOneSecond)
 
 TEST_F(StoreBuyTest, ANewerRewardedPurchaseReleasesTheOneItReplaces)
 {
-    Manager_Store& store = Store({Spec("chest").Currency(Currencies::Rewarded),
-                                  Spec("box").Currency(Currencies::Rewarded)});
+    Manager_Store& store = Store({Draft("chest").Currency(Currencies::Rewarded),
+                                  Draft("box").Currency(Currencies::Rewarded)});
     ZorvikAds::ShowRewarded() += [] {};
     auto chest = store.GetItem("chest");
     auto box = store.GetItem("box");
@@ -243,7 +243,7 @@ TEST_F(StoreBuyTest, ANewerRewardedPurchaseReleasesTheOneItReplaces)
 TEST_F(StoreBuyTest, ARestartNeverFindsAnItemLockedByAnUnfinishedAd)
 {
     UseSettingsFile();
-    auto catalogue = [] { return std::vector{MakeSection("Shop", {Spec("chest").Currency(Currencies::Rewarded)})}; };
+    auto catalogue = [] { return std::vector{MakeSection("Shop", {Draft("chest").Currency(Currencies::Rewarded)})}; };
     Manager_Store& store = CreateStore(catalogue());
     ZorvikAds::ShowRewarded() += [] {};
     store.BuyItem(store.GetItem("chest"));
@@ -256,7 +256,7 @@ TEST_F(StoreBuyTest, ARestartNeverFindsAnItemLockedByAnUnfinishedAd)
 
 TEST_F(StoreBuyTest, AnAdEndingAfterTheStoreIsGoneDoesNothing)
 {
-    Manager_Store& store = Store({Spec("chest").Currency(Currencies::Rewarded)});
+    Manager_Store& store = Store({Draft("chest").Currency(Currencies::Rewarded)});
     ZorvikAds::ShowRewarded() += [] {};
     store.BuyItem(store.GetItem("chest"));
     engine().Destroy(store.object());

@@ -8,22 +8,22 @@
 
 namespace Zorvikon::Store::Testing {
 
-std::shared_ptr<Data_StoreItem> MakeItem(const ItemSpec& spec)
+std::shared_ptr<Data_StoreItem> MakeItem(const ItemDraft& draft)
 {
     auto item = std::make_shared<Data_StoreItem>();
-    item->_name = spec.name;
-    item->exhibitionName = spec.name + " shown";
-    item->id = spec.id.empty() ? spec.name : spec.id;
-    item->sprite = spec.name + ".png";
-    item->price = spec.price;
-    item->currency = spec.currency;
-    item->quantity = spec.quantity;
-    item->isSelected = spec.isSelected;
-    item->isUnlock = spec.isUnlock;
+    item->_name = draft.name;
+    item->exhibitionName = draft.name + " shown";
+    item->id = draft.id.empty() ? draft.name : draft.id;
+    item->sprite = draft.name + ".png";
+    item->price = draft.price;
+    item->currency = draft.currency;
+    item->quantity = draft.quantity;
+    item->isSelected = draft.isSelected;
+    item->isUnlock = draft.isUnlock;
     return item;
 }
 
-std::shared_ptr<Data_StoreSection> MakeSection(std::string name, std::vector<ItemSpec> items,
+std::shared_ptr<Data_StoreSection> MakeSection(std::string name, std::vector<ItemDraft> items,
                                                Data_StoreSection::BuyMode buyMode, Data_StoreSection::UseMode useMode)
 {
     auto section = std::make_shared<Data_StoreSection>();
@@ -31,7 +31,7 @@ std::shared_ptr<Data_StoreSection> MakeSection(std::string name, std::vector<Ite
     section->_name = std::move(name);
     section->buyMode = buyMode;
     section->useMode = useMode;
-    for (const ItemSpec& spec : items) section->items.push_back(MakeItem(spec));
+    for (const ItemDraft& draft : items) section->items.push_back(MakeItem(draft));
     return section;
 }
 

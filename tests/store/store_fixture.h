@@ -16,8 +16,8 @@
 
 namespace Zorvikon::Store::Testing {
 
-// An item to author, written Spec("hat").Price(5).Quantity(1).Selected().
-struct ItemSpec {
+// An item to author, written Draft("hat").Price(5).Quantity(1).Selected().
+struct ItemDraft {
     std::string name;
     float price = 0.0f;
     Currencies currency = Currencies::Coins;
@@ -26,32 +26,32 @@ struct ItemSpec {
     bool isUnlock = true;
     std::string id;  // the name when empty
 
-    ItemSpec Price(float value) const { return With(&ItemSpec::price, value); }
-    ItemSpec Currency(Currencies value) const { return With(&ItemSpec::currency, value); }
-    ItemSpec Quantity(float value) const { return With(&ItemSpec::quantity, value); }
-    ItemSpec Selected() const { return With(&ItemSpec::isSelected, true); }
-    ItemSpec Locked() const { return With(&ItemSpec::isUnlock, false); }
-    ItemSpec Id(std::string value) const { return With(&ItemSpec::id, std::move(value)); }
+    ItemDraft Price(float value) const { return With(&ItemDraft::price, value); }
+    ItemDraft Currency(Currencies value) const { return With(&ItemDraft::currency, value); }
+    ItemDraft Quantity(float value) const { return With(&ItemDraft::quantity, value); }
+    ItemDraft Selected() const { return With(&ItemDraft::isSelected, true); }
+    ItemDraft Locked() const { return With(&ItemDraft::isUnlock, false); }
+    ItemDraft Id(std::string value) const { return With(&ItemDraft::id, std::move(value)); }
 
 private:
     template <class T>
-    ItemSpec With(T ItemSpec::*member, T value) const
+    ItemDraft With(T ItemDraft::*member, T value) const
     {
-        ItemSpec copy = *this;
+        ItemDraft copy = *this;
         copy.*member = std::move(value);
         return copy;
     }
 };
 
-inline ItemSpec Spec(std::string name)
+inline ItemDraft Draft(std::string name)
 {
-    ItemSpec spec;
-    spec.name = std::move(name);
-    return spec;
+    ItemDraft draft;
+    draft.name = std::move(name);
+    return draft;
 }
 
-std::shared_ptr<Data_StoreItem> MakeItem(const ItemSpec& spec);
-std::shared_ptr<Data_StoreSection> MakeSection(std::string name, std::vector<ItemSpec> items,
+std::shared_ptr<Data_StoreItem> MakeItem(const ItemDraft& draft);
+std::shared_ptr<Data_StoreSection> MakeSection(std::string name, std::vector<ItemDraft> items,
                                                Data_StoreSection::BuyMode buyMode = Data_StoreSection::BuyMode::NonConsumable,
                                                Data_StoreSection::UseMode useMode = Data_StoreSection::UseMode::Switch);
 

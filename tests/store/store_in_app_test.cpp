@@ -15,7 +15,7 @@ using BuyMode = Data_StoreSection::BuyMode;
 
 class StoreInAppTest : public StoreTest {
 protected:
-    Manager_Store& Store(BuyMode buyMode, std::vector<ItemSpec> items)
+    Manager_Store& Store(BuyMode buyMode, std::vector<ItemDraft> items)
     {
         Manager_Store& store = CreateStore({MakeSection("Packs", std::move(items), buyMode)}, 5, 5);
         ZorvikIAP::PurchaseAction() += [this](const std::string& product) { requests.push_back(product); };
@@ -30,8 +30,8 @@ protected:
 
 TEST_F(StoreInAppTest, AnOwnedItemIsAskedForAndOnlyItsOwnSuccessCompletesIt)
 {
-    Manager_Store& store = Store(BuyMode::NonConsumable, {Spec("pack").Currency(Currencies::IAP).Price(100).Quantity(1),
-                                                          Spec("other").Currency(Currencies::IAP)});
+    Manager_Store& store = Store(BuyMode::NonConsumable, {Draft("pack").Currency(Currencies::IAP).Price(100).Quantity(1),
+                                                          Draft("other").Currency(Currencies::IAP)});
     std::vector<std::string> events;
     Analytics::ZorvikAnalytics::OnRegisterEvent() += [&](const std::string& event) { events.push_back(event); };
     auto pack = store.GetItem("pack");
@@ -55,7 +55,7 @@ TEST_F(StoreInAppTest, AnOwnedItemIsAskedForAndOnlyItsOwnSuccessCompletesIt)
 
 TEST_F(StoreInAppTest, EachRequestIsGrantedOnceHoweverOftenItWasAskedFor)
 {
-    Manager_Store& store = Store(BuyMode::Consumable, {Spec("pack").Currency(Currencies::IAP)});
+    Manager_Store& store = Store(BuyMode::Consumable, {Draft("pack").Currency(Currencies::IAP)});
     auto pack = store.GetItem("pack");
     store.BuyItem(pack);
     store.BuyItem(pack);
@@ -73,7 +73,7 @@ TEST_F(StoreInAppTest, EachRequestIsGrantedOnceHoweverOftenItWasAskedFor)
 
 TEST_F(StoreInAppTest, ASuccessAfterTheStoreIsGoneGrantsNothing)
 {
-    Manager_Store& store = Store(BuyMode::Consumable, {Spec("pack").Currency(Currencies::IAP)});
+    Manager_Store& store = Store(BuyMode::Consumable, {Draft("pack").Currency(Currencies::IAP)});
     auto pack = store.GetItem("pack");
     store.BuyItem(pack);
     engine().Destroy(store.object());

@@ -17,7 +17,7 @@ using UseMode = Data_StoreSection::UseMode;
 
 class StoreUseTest : public StoreTest {
 protected:
-    Manager_Store& Store(UseMode useMode, std::vector<ItemSpec> items)
+    Manager_Store& Store(UseMode useMode, std::vector<ItemDraft> items)
     {
         Manager_Store& store = CreateStore({MakeSection("Shop", std::move(items), BuyMode::Consumable, useMode)});
         Listen(store);
@@ -41,9 +41,9 @@ protected:
 
 TEST_F(StoreUseTest, ASwitchUseStopsEveryItemOfTheSectionThenSelectsTheUsedOne)
 {
-    Manager_Store& store = Store(UseMode::Switch, {Spec("a").Quantity(1).Selected(),
-                                                   Spec("b").Quantity(1),
-                                                   Spec("c")});
+    Manager_Store& store = Store(UseMode::Switch, {Draft("a").Quantity(1).Selected(),
+                                                   Draft("b").Quantity(1),
+                                                   Draft("c")});
     Frames(1);  // the start-up re-application of "a"
     for (const char* name : {"a", "b", "c"}) Journal(store.GetItem(name));
     CountingView& view = engine().CreateObject("View").AddComponent<CountingView>();
@@ -73,7 +73,7 @@ TEST_F(StoreUseTest, ASwitchUseStopsEveryItemOfTheSectionThenSelectsTheUsedOne)
 
 TEST_F(StoreUseTest, AConsumeUseSpendsOneUnitUntilNoneIsLeft)
 {
-    Manager_Store& store = Store(UseMode::Consume, {Spec("potion").Quantity(3)});
+    Manager_Store& store = Store(UseMode::Consume, {Draft("potion").Quantity(3)});
     auto potion = store.GetItem("potion");
     store.UseItem(potion);
     EXPECT_EQ(potion->quantity, 2.0f);
@@ -96,7 +96,7 @@ TEST_F(StoreUseTest, AConsumeUseSpendsOneUnitUntilNoneIsLeft)
 
 TEST_F(StoreUseTest, TheConsumeLineCountsFromTheQuantityAfterTheCallbacks)
 {
-    Manager_Store& store = Store(UseMode::Consume, {Spec("potion").Quantity(2.5f)});
+    Manager_Store& store = Store(UseMode::Consume, {Draft("potion").Quantity(2.5f)});
     auto potion = store.GetItem("potion");
     store.UseItem(potion);
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Consumed 1 of 2.5 potion"));
@@ -107,7 +107,7 @@ TEST_F(StoreUseTest, TheConsumeLineCountsFromTheQuantityAfterTheCallbacks)
 
 TEST_F(StoreUseTest, AMultiSelectUseTogglesTheItemAlone)
 {
-    Manager_Store& store = Store(UseMode::MultiSelect, {Spec("a").Quantity(1), Spec("b").Quantity(1)});
+    Manager_Store& store = Store(UseMode::MultiSelect, {Draft("a").Quantity(1), Draft("b").Quantity(1)});
     auto a = store.GetItem("a");
     auto b = store.GetItem("b");
     Journal(a);
@@ -126,7 +126,7 @@ TEST_F(StoreUseTest, AMultiSelectUseTogglesTheItemAlone)
 
 TEST_F(StoreUseTest, ItemUsedListenersReadTheAlreadySavedEntry)
 {
-    Manager_Store& store = Store(UseMode::Consume, {Spec("potion").Quantity(3)});
+    Manager_Store& store = Store(UseMode::Consume, {Draft("potion").Quantity(3)});
     std::string seen;
     store.OnItemUsed.Subscribe([&](const std::string& id) { seen = SavedEntry(id + "_ShopId"); });
     store.UseItem(store.GetItem("potion"));
@@ -136,7 +136,7 @@ TEST_F(StoreUseTest, ItemUsedListenersReadTheAlreadySavedEntry)
 
 TEST_F(StoreUseTest, ALockedItemIsNotUsed)
 {
-    Manager_Store& store = Store(UseMode::Switch, {Spec("a").Quantity(1).Locked()});
+    Manager_Store& store = Store(UseMode::Switch, {Draft("a").Quantity(1).Locked()});
     store.UseItem(store.GetItem("a"));
     store.UseItem(nullptr);
     EXPECT_EQ(log.Count(LogLevel::Warning, "Cannot use item a, it`s locked."), 1u);
@@ -150,8 +150,8 @@ TEST_F(StoreUseTest, TheSavedSelectionIsReappliedAtTheEndOfTheFirstFrame)
 {
     UseSettingsFile();
     auto catalogue = [] {
-        return std::vector{MakeSection("Looks", {Spec("a").Quantity(1).Selected(),
-                                                 Spec("b").Quantity(1)})};
+        return std::vector{MakeSection("Looks", {Draft("a").Quantity(1).Selected(),
+                                                 Draft("b").Quantity(1)})};
     };
     Manager_Store& store = CreateStore(catalogue());
     Frames(1);
@@ -175,7 +175,7 @@ TEST_F(StoreUseTest, TheSavedSelectionIsReappliedAtTheEndOfTheFirstFrame)
 TEST_F(StoreUseTest, AnAuthoredSelectionWithNoneOwnedIsRefusedOnceAtStart)
 {
     Manager_Store& store =
-        Store(UseMode::Switch, {Spec("a").Selected(), Spec("b").Quantity(1).Selected()});
+        Store(UseMode::Switch, {Draft("a").Selected(), Draft("b").Quantity(1).Selected()});
     Frames(3);
     EXPECT_EQ(fails, 1);
     EXPECT_EQ(log.Count(LogLevel::Warning, "Cannot use item a, you have none of them."), 1u);
@@ -190,7 +190,7 @@ TEST_F(StoreUseTest, ARestartNeitherTogglesASelectionOffNorSpendsAUnit)
         Restart();
         used.clear();
         journal.clear();
-        Manager_Store& store = Store(mode, {Spec("a").Quantity(2).Selected(), Spec("b").Quantity(1)});
+        Manager_Store& store = Store(mode, {Draft("a").Quantity(2).Selected(), Draft("b").Quantity(1)});
         Journal(store.GetItem("a"));
         Frames(1);
         EXPECT_EQ(used, std::vector<std::string>{"a"});
