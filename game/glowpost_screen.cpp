@@ -14,6 +14,7 @@
 #include "game/float_away.h"
 #include "game/glowpost_scene.h"
 #include "game/view_followers.h"
+#include "game/view_pose_sprite.h"
 #include "progression/view_gem_coin_score_text.h"
 #include "game/view_like_effect.h"
 #include "game/view_like_progress.h"
@@ -159,6 +160,10 @@ void ShowLooks(Object& area, const GlowpostScene& scene)
         if (!look) continue;
         if (!look->GetComponent<RectTransform>()) look->AddComponent<RectTransform>().Stretch();
         if (!look->GetComponent<Image>()) AddPicture(*look, look->Name(), Color::White());
+        auto& pose = look->AddComponent<View_GLP_PoseSprite>();
+        pose._lookSprite = look->Name();
+        pose._animator = scene.animator;
+        pose.OnPoseChange = scene.assets.poseChanged;
     }
 }
 

@@ -74,38 +74,57 @@ LOOKS = [
 ]
 
 
-def draw_look(index, outfit, accessory, glow):
+def draw_phone(c, x, y):
+    c.rect(x, y, x + 25, y + 50, (30, 30, 40, 255))
+    c.rect(x + 3, y + 4, x + 22, y + 44, (120, 200, 255, 255))
+
+
+# Where the arms and the phone go, and how the head leans, for each pose.
+POSES = [
+    {"arms": [(140, 150, 160, 210)], "phone": (150, 100), "lean": 0, "smile": 24},
+    {"arms": [(40, 150, 60, 210)], "phone": (25, 100), "lean": -6, "smile": 24},
+    {"arms": [(40, 60, 60, 160), (140, 60, 160, 160)], "phone": (88, 4), "lean": 0, "smile": 36},
+    {"arms": [(140, 170, 175, 190), (20, 110, 60, 130)], "phone": (150, 150), "lean": 6, "smile": 30},
+]
+
+
+def draw_look(path, outfit, accessory, glow, pose):
     c = Canvas(200, 300)
     if glow:
         c.ellipse(100, 150, 95, 140, glow)
     c.rect(60, 150, 140, 270, outfit)                 # body
     c.rect(70, 270, 90, 295, (50, 50, 70, 255))       # legs
     c.rect(110, 270, 130, 295, (50, 50, 70, 255))
-    c.rect(140, 150, 160, 210, outfit)                # raised arm
-    c.rect(150, 100, 175, 150, (30, 30, 40, 255))     # phone
-    c.rect(153, 104, 172, 144, (120, 200, 255, 255))
-    c.ellipse(100, 100, 40, 45, SKIN)                 # head
-    c.ellipse(100, 68, 42, 22, HAIR)
-    c.ellipse(86, 100, 5, 6, (40, 40, 40, 255))       # eyes
-    c.ellipse(114, 100, 5, 6, (40, 40, 40, 255))
-    c.rect(88, 122, 112, 126, (200, 80, 90, 255))     # smile
+    for arm in pose["arms"]:
+        c.rect(*arm, outfit)
+    if pose is POSES[3]:
+        c.rect(14, 84, 22, 112, SKIN)                 # two fingers of a peace sign
+        c.rect(28, 84, 36, 112, SKIN)
+    draw_phone(c, *pose["phone"])
+    x = 100 + pose["lean"]
+    c.ellipse(x, 100, 40, 45, SKIN)                   # head
+    c.ellipse(x, 68, 42, 22, HAIR)
+    c.ellipse(x - 14, 100, 5, 6, (40, 40, 40, 255))   # eyes
+    c.ellipse(x + 14, 100, 5, 6, (40, 40, 40, 255))
+    half = pose["smile"] // 2
+    c.rect(x - half, 122, x + half, 126, (200, 80, 90, 255))
     if accessory == "cap":
-        c.ellipse(100, 62, 44, 18, (30, 80, 200, 255))
-        c.rect(100, 62, 150, 72, (30, 80, 200, 255))
+        c.ellipse(x, 62, 44, 18, (30, 80, 200, 255))
+        c.rect(x, 62, x + 50, 72, (30, 80, 200, 255))
     elif accessory == "glasses":
-        c.rect(74, 94, 98, 106, (20, 20, 20, 230))
-        c.rect(102, 94, 126, 106, (20, 20, 20, 230))
+        c.rect(x - 26, 94, x - 2, 106, (20, 20, 20, 230))
+        c.rect(x + 2, 94, x + 26, 106, (20, 20, 20, 230))
     elif accessory == "crown":
-        c.rect(70, 40, 130, 58, (255, 200, 0, 255))
-        for x in (72, 96, 120):
-            c.rect(x, 26, x + 10, 42, (255, 200, 0, 255))
+        c.rect(x - 30, 40, x + 30, 58, (255, 200, 0, 255))
+        for dx in (-28, -4, 20):
+            c.rect(x + dx, 26, x + dx + 10, 42, (255, 200, 0, 255))
     elif accessory == "headphones":
-        c.ellipse(100, 60, 48, 14, (30, 30, 30, 255))
-        c.ellipse(58, 100, 10, 16, (30, 30, 30, 255))
-        c.ellipse(142, 100, 10, 16, (30, 30, 30, 255))
+        c.ellipse(x, 60, 48, 14, (30, 30, 30, 255))
+        c.ellipse(x - 42, 100, 10, 16, (30, 30, 30, 255))
+        c.ellipse(x + 42, 100, 10, 16, (30, 30, 30, 255))
     elif accessory == "halo":
-        c.ellipse(100, 30, 40, 9, (255, 230, 120, 255))
-    c.save(os.path.join(ROOT, "sprites", "look_%d.png" % index))
+        c.ellipse(x, 30, 40, 9, (255, 230, 120, 255))
+    c.save(path)
 
 
 def draw_ui():
@@ -148,7 +167,10 @@ def make_sounds(rate=22050):
 
 
 if __name__ == "__main__":
+    sprites = os.path.join(ROOT, "sprites")
     for i, (outfit, accessory, glow) in enumerate(LOOKS):
-        draw_look(i, outfit, accessory, glow)
+        draw_look(os.path.join(sprites, "look_%d.png" % i), outfit, accessory, glow, POSES[0])
+        for p, pose in enumerate(POSES):
+            draw_look(os.path.join(sprites, "look_%d_Pose_%d.png" % (i, p)), outfit, accessory, glow, pose)
     draw_ui()
     make_sounds()

@@ -13,6 +13,7 @@
 #include "engine/input/touch_input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/animation/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
@@ -106,10 +107,14 @@ TEST_F(GlowpostScreenTest, AfterTheFirstFrameItShowsTheLoadedGame)
     EXPECT_EQ(upgrade._icon->sprite, "look_1");
     EXPECT_FALSE(screen.upgradeButton->Interactable());
 
-    // The looks are pictures in the character area; the first one shows.
+    // The looks are pictures in the character area; the first one shows, in the first pose.
+    const std::string firstPose = scene.animator->StateName();
+    ASSERT_FALSE(firstPose.empty());
     for (const Handle<Object>& look : scene.lookObjects) {
         ASSERT_TRUE(look->GetComponent<Image>());
-        EXPECT_EQ(look->GetComponent<Image>()->sprite, look->Name());
+        if (look->ActiveInHierarchy()) {
+            EXPECT_EQ(look->GetComponent<Image>()->sprite, look->Name() + "_" + firstPose);
+        }
         EXPECT_TRUE(look->IsDescendantOf(Live(screen.characterArea)));
     }
     EXPECT_TRUE(scene.lookObjects.front()->ActiveInHierarchy());
