@@ -379,7 +379,7 @@ void Engine::NotifyAppPause(bool paused)
 {
     for (Component* component : FindComponentsOfType<Component>())
         if (component->live_) component->OnAppPause(paused);
-    if (paused) settings_->Save();
+    if (paused) settings_->SaveAndCheckpoint();
 }
 
 void Engine::NotifyAppFocus(bool focused)

@@ -104,4 +104,11 @@ bool SettingsStore::Save()
     return true;
 }
 
+bool SettingsStore::SaveAndCheckpoint()
+{
+    const bool saved = Save();
+    if (backend_) backend_->Checkpoint();
+    return saved;
+}
+
 }  // namespace Zorvikon

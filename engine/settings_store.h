@@ -33,6 +33,9 @@ public:
     virtual bool Write(const std::vector<SettingChange>& changes, bool clearFirst) = 0;
     // Names the place for log lines ("/home/me/.local/share/glowpost/settings.db").
     virtual std::string Describe() const = 0;
+    // Slow upkeep that needs the disk (moving a log into the main file), asked for at moments
+    // when no frame waits on it.
+    virtual void Checkpoint() {}
 };
 
 class SettingsStore {
@@ -61,6 +64,9 @@ public:
 
     // Writes what changed since the last write. True when nothing is left pending.
     bool Save();
+    // Saves, then lets the backend do its slow upkeep; for moments when no frame waits (the
+    // app going to the background).
+    bool SaveAndCheckpoint();
     std::size_t PendingChangeCount() const { return dirty_.size() + (clearPending_ ? 1 : 0); }
     std::size_t EntryCount() const { return entries_.size(); }
 

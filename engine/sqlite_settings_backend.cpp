@@ -12,6 +12,18 @@
 namespace Zorvikon {
 namespace {
 
+// A checkpoint syncs the log and the file to disk, which took from one to over ten
+// milliseconds: too slow for a frame. So the log is copied into the file when the app goes
+// to the background and when the store closes; only a log that grew this long without
+// either (about four megabytes, SQLite's own default) is copied during a frame.
+constexpr int kLogPagesBeforeCheckpoint = 1000;
+
+int CountLogPages(void* pages, sqlite3*, const char*, int pagesInLog)
+{
+    *static_cast<int*>(pages) = pagesInLog;
+    return SQLITE_OK;
+}
+
 bool IsDamage(int code)
 {
     int primary = code & 0xff;
@@ -62,8 +74,10 @@ SqliteSettingsBackend::OpenResult SqliteSettingsBackend::TryOpen()
         if (code == SQLITE_OK && !healthy) code = SQLITE_CORRUPT;
     }
     if (code == SQLITE_OK && Execute("PRAGMA journal_mode=WAL") && Execute("PRAGMA synchronous=NORMAL") &&
+        Execute("PRAGMA wal_autocheckpoint=0") &&
         Execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID") &&
         Prepare()) {
+        sqlite3_wal_hook(database_, &CountLogPages, &logPages_);
         openFailureReported_ = false;
         return OpenResult::Opened;
     }
@@ -168,9 +182,20 @@ bool SqliteSettingsBackend::Write(const std::vector<SettingChange>& changes, boo
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
     }
-    if (ok && Execute("COMMIT")) return true;
+    if (ok && Execute("COMMIT")) {
+        if (logPages_ >= kLogPagesBeforeCheckpoint) Checkpoint();
+        return true;
+    }
     Execute("ROLLBACK");
     return false;
+}
+
+void SqliteSettingsBackend::Checkpoint()
+{
+    if (!database_) return;
+    logPages_ = 0;
+    // Passive: copies what no reader still needs and never waits; a later one takes the rest.
+    sqlite3_wal_checkpoint_v2(database_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 }  // namespace Zorvikon

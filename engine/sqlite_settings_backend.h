@@ -1,6 +1,8 @@
 // Settings kept in an SQLite file: one table of (key, value) rows whose value column keeps
 // its own type. Write-ahead logging with normal syncing survives the process being killed
 // at any moment; a file that is not a readable store is moved aside, never overwritten.
+// The log is copied into the file (a checkpoint) on request and when the store closes, and
+// during a write only once it grew long: a checkpoint waits for the disk.
 #pragma once
 
 #include <filesystem>
@@ -21,6 +23,7 @@ public:
     std::map<std::string, SettingValue> ReadAll() override;
     bool Write(const std::vector<SettingChange>& changes, bool clearFirst) override;
     std::string Describe() const override { return file_.string(); }
+    void Checkpoint() override;
 
     bool IsOpen() const { return database_ != nullptr; }
 
@@ -38,6 +41,7 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;
     bool openFailureReported_ = false;
+    int logPages_ = 0;  // pages in the log after the last commit
 };
 
 }  // namespace Zorvikon

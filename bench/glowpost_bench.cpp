@@ -1,0 +1,116 @@
+// The game loop's costs: one selfie that completes a level (in memory, and with its SQLite
+// commit), the game's frame with nothing happening and while tapping every frame.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "bench/glowpost_bench_game.h"
+#include "bench/scratch_folder.h"
+#include "bench/timed_settings_backend.h"
+#include "engine/log.h"
+#include "game/likes.h"
+#include "game/player_controller.h"
+
+namespace {
+
+using namespace Zorvikon;
+using Bench::GlowpostBenchGame;
+using Stopwatch = std::chrono::steady_clock;
+
+// A selfie lasts a second; a limit keeps a broken loop from running forever.
+constexpr int kMostFramesOfASelfie = 600;
+
+double Seconds(Stopwatch::duration elapsed) { return std::chrono::duration<double>(elapsed).count(); }
+
+// Levels so short that every selfie completes one, and no selfie of its own accord, so the
+// idle frames measured beside the selfies do nothing.
+Glowpost::GlowpostSceneSetup OneSelfieLevels()
+{
+    Glowpost::GlowpostSceneSetup setup;
+    setup.tuning.goalPerLevel = 1e-9f;
+    setup.timeToIdleLike = 1e9f;
+    return setup;
+}
+
+Glowpost::GlowpostSceneSetup NoIdleSelfies()
+{
+    Glowpost::GlowpostSceneSetup setup;
+    setup.timeToIdleLike = 1e9f;
+    return setup;
+}
+
+std::unique_ptr<SettingsStore> StoreFor(bool sqlite, const Bench::ScratchFolder& folder,
+                                        const std::shared_ptr<std::vector<double>>& writes)
+{
+    return sqlite ? Bench::TimedSqliteStore(folder.path() / "settings.db", writes) : SettingsStore::InMemory();
+}
+
+// A tap, then frames until its like arrived and the next tap would take a selfie. The time
+// per selfie, and the selfie's own work: that time less as many frames with nothing to do.
+void SelfieCompletingALevel(benchmark::State& state, bool sqlite)
+{
+    Log::SetPrintLevel(LogLevel::Warning);
+    Bench::ScratchFolder folder("selfie");
+    auto writes = std::make_shared<std::vector<double>>();
+    GlowpostBenchGame game(StoreFor(sqlite, folder, writes), folder.path(), OneSelfieLevels());
+    for (int i = 0; i < 120; ++i) game.Frame();
+    const Glowpost::Manager_GLP_Likes& likes = *game.scene().likes.Get();
+    const Glowpost::Behaviour_GLP_PlayerController& player = *game.scene().player.Get();
+    writes->clear();
+
+    std::int64_t frames = 0;
+    const Stopwatch::time_point start = Stopwatch::now();
+    for (auto _ : state) {
+        const std::int32_t before = likes.totalLikes();
+        GlowpostBenchGame::Tap();
+        for (int frame = 0; frame < kMostFramesOfASelfie; ++frame) {
+            game.Frame();
+            ++frames;
+            if (likes.totalLikes() != before && !player.isLiking()) break;
+        }
+    }
+    const double selfieSeconds = Seconds(Stopwatch::now() - start);
+    const std::vector<double> selfieWrites = *writes;
+
+    const Stopwatch::time_point idleStart = Stopwatch::now();
+    for (std::int64_t i = 0; i < frames; ++i) game.Frame();
+    const double idleSeconds = Seconds(Stopwatch::now() - idleStart);
+
+    const auto selfies = static_cast<double>(state.iterations());
+    state.counters["frames_per_selfie"] = static_cast<double>(frames) / selfies;
+    state.counters["selfie_us"] = selfieSeconds * 1e6 / selfies;
+    state.counters["idle_frames_us"] = idleSeconds * 1e6 / selfies;
+    state.counters["selfie_work_us"] = (selfieSeconds - idleSeconds) * 1e6 / selfies;
+    if (sqlite) {
+        state.counters["commits_per_selfie"] = static_cast<double>(selfieWrites.size()) / selfies;
+        state.counters["commit_median_us"] = Bench::MedianMicroseconds(selfieWrites);
+        state.counters["commit_max_us"] = Bench::MaxMicroseconds(selfieWrites);
+    }
+}
+
+// The game's frame as the headless game runs it (SQLite store), without and with a tap
+// every frame; the store's longest write of the run beside it.
+void GlowpostFrame(benchmark::State& state, bool tapEveryFrame)
+{
+    Log::SetPrintLevel(LogLevel::Warning);
+    Bench::ScratchFolder folder("frame");
+    auto writes = std::make_shared<std::vector<double>>();
+    GlowpostBenchGame game(StoreFor(true, folder, writes), folder.path(), NoIdleSelfies());
+    for (int i = 0; i < 120; ++i) game.Frame();
+    writes->clear();
+    for (auto _ : state) {
+        if (tapEveryFrame) GlowpostBenchGame::Tap();
+        game.Frame();
+    }
+    state.counters["commits"] = static_cast<double>(writes->size());
+    state.counters["commit_max_us"] = Bench::MaxMicroseconds(*writes);
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(SelfieCompletingALevel, InMemory, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SelfieCompletingALevel, Sqlite, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(GlowpostFrame, NothingHappening, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(GlowpostFrame, TappingEveryFrame, true)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,35 @@
+// A settings backend that passes every call to another one and keeps how long each write
+// took, so a benchmark can report the store's own share of a frame.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/settings_store.h"
+
+namespace Zorvikon::Bench {
+
+class TimedSettingsBackend final : public SettingsBackend {
+public:
+    // `writeSeconds` outlives the backend (the store owns the backend).
+    TimedSettingsBackend(std::unique_ptr<SettingsBackend> inner, std::shared_ptr<std::vector<double>> writeSeconds);
+
+    std::map<std::string, SettingValue> ReadAll() override { return inner_->ReadAll(); }
+    bool Write(const std::vector<SettingChange>& changes, bool clearFirst) override;
+    std::string Describe() const override { return inner_->Describe(); }
+    void Checkpoint() override { inner_->Checkpoint(); }
+
+private:
+    std::unique_ptr<SettingsBackend> inner_;
+    std::shared_ptr<std::vector<double>> writeSeconds_;
+};
+
+// An SQLite store whose writes are timed into `writeSeconds`.
+std::unique_ptr<SettingsStore> TimedSqliteStore(const std::filesystem::path& file,
+                                                std::shared_ptr<std::vector<double>> writeSeconds);
+
+// The median and the largest of a list of durations, in microseconds (0 when empty).
+double MedianMicroseconds(std::vector<double> seconds);
+double MaxMicroseconds(const std::vector<double>& seconds);
+
+}  // namespace Zorvikon::Bench
