@@ -5,6 +5,7 @@
 #include "engine/ui/screen.h"
 #include "game/followers.h"
 #include "game/glowpost_screen.h"
+#include "game/glowpost_tuning.h"
 #include "game/likes.h"
 #include "game/upgrade_order.h"
 #include "services/service_start_hooks.h"
@@ -26,7 +27,7 @@ GameSession::GameSession(const SessionConfig& config)
     RegisterServiceStartHooks(*engine_);
 
     engine_->scenes().Register("Glowpost", [this](Engine& engine) {
-        scene_ = Glowpost::BuildGlowpostScene(engine);
+        scene_ = Glowpost::BuildGlowpostScene(engine, Glowpost::LoadTuning(engine.resources(), "Glowpost/Tuning"));
         screen_ = Glowpost::BuildGlowpostScreen(engine, scene_);
     });
     engine_->scenes().LoadScene("Glowpost");
