@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/color.h"
+#include "engine/input/finger.h"
 
 namespace Zorvikon {
 
@@ -44,11 +45,7 @@ class Extension_Finger {
 public:
     Extension_Finger() = delete;
     // Whatever finger of the touch facility it is given, the answer is yes.
-    template <class Finger>
-    static bool IsTouchOnEditorScreen(const Finger& /*finger*/)
-    {
-        return true;
-    }
+    static bool IsTouchOnEditorScreen(const Finger& /*finger*/) { return true; }
 };
 
 }  // namespace Zorvikon

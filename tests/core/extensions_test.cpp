@@ -99,8 +99,9 @@ TEST_F(ExtensionTransformTest, DestroyChildrenTakesEveryChildAtTheEndOfTheFrame)
 
 TEST(ExtensionFinger, EveryTouchIsOnTheEditorScreen)
 {
-    struct AnyFinger {};
-    EXPECT_TRUE(Extension_Finger::IsTouchOnEditorScreen(AnyFinger{}));
+    Finger finger;
+    finger.ScreenPosition = {-50.0f, 99999.0f};
+    EXPECT_TRUE(Extension_Finger::IsTouchOnEditorScreen(finger));
 }
 
 }  // namespace
