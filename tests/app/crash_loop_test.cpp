@@ -29,8 +29,14 @@ constexpr int kMostReadsBeforeKill = 40;
 // Enough reads for the first selfie of a run (a second of game time) with a wide margin.
 constexpr int kMostReadsForACommit = 200000;
 
-// The counters the game saves; none of them goes down while the game only taps.
-constexpr std::array<const char*, 4> kCounterKeys = {"GLP_Likes", "ProgressLvl", "coins", "UpgradeIndex"};
+// The counters the game saves, with what the game reads while an entry is absent; none of
+// them goes down while the game only taps.
+struct CounterKey {
+    const char* key;
+    double absent;
+};
+constexpr std::array<CounterKey, 4> kCounterKeys = {
+    {{"GLP_Likes", 0.0}, {"ProgressLvl", 1.0}, {"coins", 0.0}, {"UpgradeIndex", 0.0}}};
 using Counters = std::array<double, kCounterKeys.size()>;
 
 struct StoreReading {
@@ -42,6 +48,7 @@ struct StoreReading {
 StoreReading ReadStore(const fs::path& file, bool checkIntegrity)
 {
     StoreReading reading;
+    for (std::size_t i = 0; i < kCounterKeys.size(); ++i) reading.counters[i] = kCounterKeys[i].absent;
     sqlite3* database = nullptr;
     if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(database);
@@ -61,8 +68,9 @@ StoreReading ReadStore(const fs::path& file, bool checkIntegrity)
     sqlite3_stmt* select = nullptr;
     sqlite3_prepare_v2(database, "SELECT value FROM settings WHERE key = ?1", -1, &select, nullptr);
     for (std::size_t i = 0; i < kCounterKeys.size(); ++i) {
-        sqlite3_bind_text(select, 1, kCounterKeys[i], -1, SQLITE_STATIC);
-        if (sqlite3_step(select) == SQLITE_ROW) reading.counters[i] = sqlite3_column_double(select, 0);
+        sqlite3_bind_text(select, 1, kCounterKeys[i].key, -1, SQLITE_STATIC);
+        reading.counters[i] =
+            sqlite3_step(select) == SQLITE_ROW ? sqlite3_column_double(select, 0) : kCounterKeys[i].absent;
         sqlite3_reset(select);
     }
     sqlite3_finalize(select);
@@ -104,7 +112,7 @@ TEST_F(CrashLoop, KilledAtFiftyMomentsTheGameKeepsEveryCommittedCounter)
     const fs::path store = dataDir / "settings.db";
     std::mt19937 random(20251223);
     std::uniform_int_distribution<int> readsBeforeKill(0, kMostReadsBeforeKill);
-    Counters lastSeen{};
+    Counters lastSeen = ReadStore(store, false).counters;
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         const pid_t game = StartTappingGame(dataDir);
@@ -136,8 +144,8 @@ TEST_F(CrashLoop, KilledAtFiftyMomentsTheGameKeepsEveryCommittedCounter)
         EXPECT_EQ(after.integrity, "ok");
         for (std::size_t i = 0; i < kCounterKeys.size(); ++i) {
             // What was committed before the kill is there after it.
-            EXPECT_GE(after.counters[i], seen.counters[i]) << kCounterKeys[i];
-            EXPECT_GE(after.counters[i], lastSeen[i]) << kCounterKeys[i];
+            EXPECT_GE(after.counters[i], seen.counters[i]) << kCounterKeys[i].key;
+            EXPECT_GE(after.counters[i], lastSeen[i]) << kCounterKeys[i].key;
         }
         lastSeen = after.counters;
     }
