@@ -24,7 +24,7 @@ void View_GLP_LikeEffect::SpawnText()
     if (_text.IsSet()) {
         Object& copy = engine().Instantiate(_text, &object());
         if (Text* text = copy.GetComponentInChildren<Text>(true))
-            text->text = "+" + std::to_string(likesPerSelfie);
+            text->text = std::string("+").append(std::to_string(likesPerSelfie));
         else
             Log::Warning("The like text template \"" + _text.Name() + "\" has no text widget; the copy shows nothing.");
     }

@@ -95,12 +95,20 @@ void DesktopAnalytics::Append(const nlohmann::json& line)
         warnedNoFolder_ = true;
         return;
     }
-    std::error_code ignored;
-    std::filesystem::create_directories(options_.dataDirectory, ignored);
-    std::ofstream out(EventsFile(), std::ios::app);
-    // Invalid UTF-8 in an event name is replaced, never a thrown error.
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    if (!out) Log::Error("Could not write an analytics event to " + EventsFile().string() + ".");
+    if (!events_.is_open()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(options_.dataDirectory, ignored);
+        events_.open(EventsFile(), std::ios::app);
+    }
+    // Invalid UTF-8 in an event name is replaced, never a thrown error. Each line is handed
+    // to the system at once, so a killed process keeps every event it sent.
+    events_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush;
+    if (!events_) {
+        Log::Error("Could not write an analytics event to " + EventsFile().string() + ".");
+        // Opened again for the next event: the folder may have come back.
+        events_.close();
+        events_.clear();
+    }
 }
 
 }  // namespace Zorvikon

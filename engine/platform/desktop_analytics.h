@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,8 @@ private:
     Options options_;
     std::shared_ptr<HttpClient> http_;
     RemoteConfigLoader remote_;
+    // Kept open between events: opening the file for every line cost more than the event.
+    std::ofstream events_;
     bool initialized_ = false;
     bool warnedNoFolder_ = false;
 };
