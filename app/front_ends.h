@@ -1,6 +1,8 @@
 // The two ways to run a game session: in a window, or headless with scripted taps.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <ostream>
 
 #include <glm/glm.hpp>
@@ -17,9 +19,12 @@ class GameSession;
 // Behind everything the game draws.
 inline constexpr Color kBackground = Glowpost::kGlowpostBackground;
 
-// Fixed frame time, taps at the screen's centre every `tapEvery` frames, then the progress
-// summary as one JSON line on `out`. Returns the process exit code.
-int RunHeadless(GameSession& session, const Options& options, const ArtPaths& art, std::ostream& out);
+using ScreenshotWriter = std::function<bool(const std::filesystem::path& file)>;
+
+// Fixed frame time, taps at the screen's centre every `tapEvery` frames, then the picture
+// asked for (through `writeScreenshot`) and the progress summary as one JSON line on `out`.
+// Returns the process exit code.
+int RunHeadless(GameSession& session, const Options& options, std::ostream& out, const ScreenshotWriter& writeScreenshot);
 // A phone-shaped window until it is closed or the process is interrupted.
 int RunWindow(GameSession& session, const Options& options, const ArtPaths& art);
 

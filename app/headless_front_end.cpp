@@ -3,7 +3,6 @@
 
 #include "app/front_ends.h"
 #include "app/game_session.h"
-#include "app/screenshot.h"
 #include "engine/input/touch_input.h"
 #include "engine/ui/screen.h"
 
@@ -23,7 +22,7 @@ bool StopRequested() { return stopSignal != 0; }
 
 glm::vec2 TapPosition() { return {Screen::Width() * 0.5f, Screen::Height() * 0.5f}; }
 
-int RunHeadless(GameSession& session, const Options& options, const ArtPaths& art, std::ostream& out)
+int RunHeadless(GameSession& session, const Options& options, std::ostream& out, const ScreenshotWriter& writeScreenshot)
 {
     constexpr float kFrameSeconds = 1.0f / 60.0f;
     const int frames = options.frames.value_or(600);
@@ -34,10 +33,7 @@ int RunHeadless(GameSession& session, const Options& options, const ArtPaths& ar
         }
         session.Tick(kFrameSeconds);
     }
-    bool ok = true;
-    if (options.screenshot) {
-        ok = SaveOffscreenImage(art, kBackground, *options.screenshot);
-    }
+    const bool ok = !options.screenshot || (writeScreenshot && writeScreenshot(*options.screenshot));
     out << session.Summary().dump() << std::endl;
     return ok ? 0 : 1;
 }

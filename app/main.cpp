@@ -6,6 +6,7 @@
 #include "app/front_ends.h"
 #include "app/game_session.h"
 #include "app/reset_prompt.h"
+#include "app/sdl_module.h"
 #include "engine/data_directory.h"
 
 int main(int argc, char** argv)
@@ -36,8 +37,26 @@ int main(int argc, char** argv)
         }
     }
 
+    std::unique_ptr<SdlModule> sdl;
+    std::string sdlError;
+    if (!options.headless || options.screenshot) {
+        sdl = SdlModule::Load(sdlError);
+        if (!sdl && !options.headless) {
+            std::cerr << "glowpost: cannot open a window (the window front-end did not load: " << sdlError
+                      << "); run it with --headless to play without one.\n";
+            return 1;
+        }
+    }
+
     InstallStopSignals();
     const ArtPaths art = ArtPaths::Under(config.resourcesDir);
     GameSession session(config);
-    return options.headless ? RunHeadless(session, options, art, std::cout) : RunWindow(session, options, art);
+    if (!options.headless) return sdl->RunWindow(session, options, art);
+    return RunHeadless(session, options, std::cout, [&](const std::filesystem::path& file) {
+        if (!sdl) {
+            std::cerr << "glowpost: no screenshot: the drawing front-end did not load (" << sdlError << ").\n";
+            return false;
+        }
+        return sdl->SaveOffscreenImage(art, kBackground, file);
+    });
 }

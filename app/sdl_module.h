@@ -1,0 +1,40 @@
+// The window, the drawing and the sound need SDL and its many libraries; they live in a
+// module that is loaded only when a run asks for a window or a picture, so headless runs
+// start fast and small.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/sdl_module_entry.h"
+
+namespace Zorvikon::App {
+
+class SdlModule {
+public:
+    // The module beside the executable; empty, with the reason in `error`, when it cannot load.
+    static std::unique_ptr<SdlModule> Load(std::string& error);
+    ~SdlModule();
+    SdlModule(const SdlModule&) = delete;
+    SdlModule& operator=(const SdlModule&) = delete;
+
+    int RunWindow(GameSession& session, const Options& options, const ArtPaths& art) const
+    {
+        return runWindow_(session, options, art);
+    }
+    bool SaveOffscreenImage(const ArtPaths& art, const Color& background, const std::filesystem::path& file) const
+    {
+        return saveOffscreenImage_(art, background, file);
+    }
+
+private:
+    SdlModule(void* handle, RunWindowEntry runWindow, SaveOffscreenImageEntry saveOffscreenImage)
+        : handle_(handle), runWindow_(runWindow), saveOffscreenImage_(saveOffscreenImage) {}
+
+    void* handle_;
+    RunWindowEntry runWindow_;
+    SaveOffscreenImageEntry saveOffscreenImage_;
+};
+
+}  // namespace Zorvikon::App
