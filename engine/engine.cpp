@@ -352,7 +352,7 @@ void Engine::RunBeforeFirstSceneHooks()
 
 Engine::PhaseHandlerId Engine::AddPhaseHandler(FramePhase phase, std::function<void()> handler)
 {
-    phaseHandlers_.push_back({nextPhaseHandlerId_, phase, std::move(handler)});
+    phaseHandlers_.push_back({nextPhaseHandlerId_, phase, std::make_shared<const std::function<void()>>(std::move(handler))});
     return nextPhaseHandlerId_++;
 }
 
@@ -363,15 +363,19 @@ void Engine::RemovePhaseHandler(PhaseHandlerId id)
 
 void Engine::RunPhase(FramePhase phase)
 {
-    std::vector<PhaseHandlerId> ids;
-    for (const PhaseHandler& handler : phaseHandlers_)
-        if (handler.phase == phase) ids.push_back(handler.id);
-    for (PhaseHandlerId id : ids) {
-        auto found = std::find_if(phaseHandlers_.begin(), phaseHandlers_.end(),
-                                  [id](const PhaseHandler& handler) { return handler.id == id; });
-        if (found == phaseHandlers_.end()) continue;
-        std::function<void()> handler = found->handler;
-        handler();
+    // Handlers are kept in the order they were added (ids rise), so each step looks for the
+    // next one after the last that ran: removals and additions during the phase are safe,
+    // and handlers added during it wait for the next frame.
+    const PhaseHandlerId newest = nextPhaseHandlerId_;
+    PhaseHandlerId last = 0;
+    for (;;) {
+        auto next = std::find_if(phaseHandlers_.begin(), phaseHandlers_.end(), [&](const PhaseHandler& handler) {
+            return handler.phase == phase && handler.id > last && handler.id < newest;
+        });
+        if (next == phaseHandlers_.end()) return;
+        last = next->id;
+        std::shared_ptr<const std::function<void()>> handler = next->handler;
+        (*handler)();
     }
 }
 

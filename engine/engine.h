@@ -198,7 +198,8 @@ private:
     struct PhaseHandler {
         PhaseHandlerId id;
         FramePhase phase;
-        std::function<void()> handler;
+        // Shared, so a handler that removes itself while it runs stays alive until it returns.
+        std::shared_ptr<const std::function<void()>> handler;
     };
     std::vector<PhaseHandler> phaseHandlers_;
     PhaseHandlerId nextPhaseHandlerId_ = 1;

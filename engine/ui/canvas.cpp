@@ -1,12 +1,35 @@
 // Canvas scale factor and sizes.
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/ui/screen.h"
 
 namespace Zorvikon {
+namespace {
+struct CanvasRegistry {
+    std::vector<Canvas*> enabled;  // a canvas leaves before it is destroyed, so none dangles
+    std::uint64_t nextSerial = 1;
+};
+CanvasRegistry& Registry() { return Engine::Current().RunState<CanvasRegistry>(); }
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::Enabled() { return Registry().enabled; }
+
+void Canvas::OnCreated() { creationSerial_ = Registry().nextSerial++; }
+
+void Canvas::OnEnabled()
+{
+    auto& enabled = Registry().enabled;
+    auto at = std::upper_bound(enabled.begin(), enabled.end(), creationSerial_,
+                               [](std::uint64_t serial, const Canvas* other) { return serial < other->creationSerial_; });
+    enabled.insert(at, this);
+}
+
+void Canvas::OnDisabled() { std::erase(Registry().enabled, this); }
 
 float Canvas::ScaleFactor() const
 {

@@ -1,6 +1,9 @@
 // The root of a screen-space UI: maps its canvas units to screen pixels by a scale factor.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/component.h"
@@ -30,6 +33,19 @@ public:
     Rect SafeArea() const;
     // A canvas under another canvas is laid out as a plain element of the outer one.
     bool IsRootCanvas() const;
+
+    // Canvases that are active and enabled, in creation order, without searching the scene.
+    static const std::vector<Canvas*>& Enabled();
+    // Rises with every canvas made: orders canvases of equal sorting order by creation.
+    std::uint64_t CreationSerial() const { return creationSerial_; }
+
+protected:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    std::uint64_t creationSerial_ = 0;
 };
 
 }  // namespace Zorvikon

@@ -29,8 +29,8 @@ void Collect(const Object& object, const UiSpace& space, const Canvas& canvas, s
 std::vector<Canvas*> Ui::Canvases()
 {
     std::vector<Canvas*> canvases;
-    for (Canvas* canvas : Engine::Current().FindComponentsOfType<Canvas>())
-        if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) canvases.push_back(canvas);
+    for (Canvas* canvas : Canvas::Enabled())
+        if (canvas->IsRootCanvas() && !canvas->IsPendingDestroy()) canvases.push_back(canvas);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return canvases;

@@ -180,5 +180,35 @@ TEST_F(LifecycleTest, StartHooksRunOnceAfterEnableAndBeforeFirstFrame)
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "hook"), 1);
 }
 
+TEST_F(LifecycleTest, PhaseHandlersRunAtTheirPointOfTheFrame)
+{
+    engine().CreateObject("a").AddComponent<Recorder>();
+    engine().AddPhaseHandler(FramePhase::Draw, [] { journal.push_back("draw"); });
+    engine().AddPhaseHandler(FramePhase::Input, [] { journal.push_back("input"); });
+    engine().AddPhaseHandler(FramePhase::Tweens, [] { journal.push_back("tweens"); });
+    journal.clear();
+    Frames(1, 0.001f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r:first", "input", "r:frame", "tweens", "r:late", "draw"}));
+}
+
+TEST_F(LifecycleTest, PhaseHandlersMayRemoveAndAddHandlersWhileTheyRun)
+{
+    Engine::PhaseHandlerId second = 0;
+    Engine::PhaseHandlerId first = 0;
+    first = engine().AddPhaseHandler(FramePhase::Input, [&] {
+        journal.push_back("first");
+        engine().RemovePhaseHandler(first);
+        engine().RemovePhaseHandler(second);
+        engine().AddPhaseHandler(FramePhase::Input, [] { journal.push_back("added"); });
+    });
+    second = engine().AddPhaseHandler(FramePhase::Input, [] { journal.push_back("second"); });
+    engine().AddPhaseHandler(FramePhase::Input, [] { journal.push_back("third"); });
+    Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first", "third"}));
+    journal.clear();
+    Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"third", "added"}));
+}
+
 }  // namespace
 }  // namespace Zorvikon::Testing
