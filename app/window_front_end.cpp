@@ -37,6 +37,16 @@ public:
         UpdateScreenSize();
     }
 
+    ~WindowLoop()
+    {
+        // The channels belong to the session, which outlives this loop.
+        const Glowpost::GlowpostAssets& assets = session_.scene().assets;
+        if (assets.selfieFinished) assets.selfieFinished->Unregister(selfieSound_);
+        if (assets.conversionRequest) assets.conversionRequest->Unregister(levelUpSound_);
+    }
+    WindowLoop(const WindowLoop&) = delete;
+    WindowLoop& operator=(const WindowLoop&) = delete;
+
     void Run(const Options& options)
     {
         Uint64 last = SDL_GetPerformanceCounter();
@@ -61,10 +71,8 @@ private:
     void ListenForSounds()
     {
         const Glowpost::GlowpostAssets& assets = session_.scene().assets;
-        if (assets.selfieFinished)
-            assets.selfieFinished->Register(FloatChannel::Callback([this] { sounds_.Play("selfie"); }));
-        if (assets.conversionRequest)
-            assets.conversionRequest->Register(VoidChannel::Callback([this] { sounds_.Play("level_up"); }));
+        if (assets.selfieFinished) assets.selfieFinished->Register(selfieSound_);
+        if (assets.conversionRequest) assets.conversionRequest->Register(levelUpSound_);
     }
 
     bool Busy() const
@@ -158,6 +166,8 @@ private:
     TextureCache textures_;
     UiRenderer ui_;
     SoundPlayer sounds_;
+    FloatChannel::Callback selfieSound_{[this] { sounds_.Play("selfie"); }};
+    VoidChannel::Callback levelUpSound_{[this] { sounds_.Play("level_up"); }};
     float pixelsPerPoint_ = 1.0f;
     double lastInputTime_ = 0.0;
     bool quit_ = false;
