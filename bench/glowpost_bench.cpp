@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bench/glowpost_bench_game.h"
-#include "bench/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "bench/timed_settings_backend.h"
 #include "engine/log.h"
 #include "game/likes.h"
@@ -41,7 +41,7 @@ Glowpost::GlowpostSceneSetup NoIdleSelfies()
     return setup;
 }
 
-std::unique_ptr<SettingsStore> StoreFor(bool sqlite, const Bench::ScratchFolder& folder,
+std::unique_ptr<SettingsStore> StoreFor(bool sqlite, const Testing::ScratchFolder& folder,
                                         const std::shared_ptr<std::vector<double>>& writes)
 {
     return sqlite ? Bench::TimedSqliteStore(folder.path() / "settings.db", writes) : SettingsStore::InMemory();
@@ -52,7 +52,7 @@ std::unique_ptr<SettingsStore> StoreFor(bool sqlite, const Bench::ScratchFolder&
 void SelfieCompletingALevel(benchmark::State& state, bool sqlite)
 {
     Log::SetPrintLevel(LogLevel::Warning);
-    Bench::ScratchFolder folder("selfie");
+    Testing::ScratchFolder folder("selfie");
     auto writes = std::make_shared<std::vector<double>>();
     GlowpostBenchGame game(StoreFor(sqlite, folder, writes), folder.path(), OneSelfieLevels());
     for (int i = 0; i < 120; ++i) game.Frame();
@@ -95,7 +95,7 @@ void SelfieCompletingALevel(benchmark::State& state, bool sqlite)
 void GlowpostFrame(benchmark::State& state, bool tapEveryFrame)
 {
     Log::SetPrintLevel(LogLevel::Warning);
-    Bench::ScratchFolder folder("frame");
+    Testing::ScratchFolder folder("frame");
     auto writes = std::make_shared<std::vector<double>>();
     GlowpostBenchGame game(StoreFor(true, folder, writes), folder.path(), NoIdleSelfies());
     for (int i = 0; i < 120; ++i) game.Frame();

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 extern char** environ;
 
@@ -62,7 +62,7 @@ RunResult RunGame(std::vector<std::string> arguments, const std::vector<std::str
 
 void ColdStartToFirstFrame(benchmark::State& state)
 {
-    Zorvikon::Bench::ScratchFolder folder("cold-start");
+    Zorvikon::Testing::ScratchFolder folder("cold-start");
     const std::vector<std::string> arguments = {"--headless", "--frames", "1", "--data-dir", folder.path().string()};
     RunGame(arguments);  // a player's second start: the data folder and its store exist
     double peak = 0.0, gameSeconds = 0.0, usageSeconds = 0.0;
@@ -82,7 +82,7 @@ void ColdStartToFirstFrame(benchmark::State& state)
 
 void PeakMemory(benchmark::State& state, bool window)
 {
-    Zorvikon::Bench::ScratchFolder folder("memory");
+    Zorvikon::Testing::ScratchFolder folder("memory");
     std::vector<std::string> arguments = {"--frames", window ? "120" : "600", "--data-dir", folder.path().string()};
     if (!window) arguments.insert(arguments.end(), {"--headless", "--tap-every", "2"});
     // Without a display the window opens on SDL's off-screen driver.

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "bench/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "bench/timed_settings_backend.h"
 
 namespace {
@@ -16,7 +16,7 @@ using namespace Zorvikon;
 
 void SettingsCommitOfALevelUp(benchmark::State& state)
 {
-    Bench::ScratchFolder folder("commit");
+    Testing::ScratchFolder folder("commit");
     auto writes = std::make_shared<std::vector<double>>();
     auto store = Bench::TimedSqliteStore(folder.path() / "settings.db", writes);
     int value = 0;

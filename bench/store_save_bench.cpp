@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "bench/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "bench/timed_settings_backend.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -38,7 +38,7 @@ std::shared_ptr<Store::Data_StoreCatalogue> CatalogueOf(std::int64_t items)
 void StoreSaveAllItems(benchmark::State& state, bool sqlite)
 {
     Log::SetPrintLevel(LogLevel::Warning);
-    Bench::ScratchFolder folder("store");
+    Testing::ScratchFolder folder("store");
     auto writes = std::make_shared<std::vector<double>>();
     Engine::Config config;
     config.seed = 1;

@@ -1,7 +1,6 @@
 // Remote configuration downloaded as arbitrary text: reading it must never crash, a value
 // is kept for every key of a JSON object (text as is, anything else as its JSON), and each
 // value survives the version comparison that reads it.
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -15,12 +14,14 @@
 #include "engine/log.h"
 #include "engine/platform/remote_config_loader.h"
 #include "services/behaviour_version_checker.h"
+#include "tests/support/scratch_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using Zorvikon::RemoteConfig::Behaviour_VersionChecker;
-    static const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("zorvikon-fuzz-remote-" + std::to_string(::getpid()) + ".json");
+    // Removed when the fuzzer exits.
+    static const Zorvikon::Testing::ScratchFolder folder("fuzz-remote");
+    static const std::filesystem::path file = folder / "remote_config.json";
     Zorvikon::LogCapture quiet;
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;

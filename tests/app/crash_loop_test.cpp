@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/child_process.h"
+#include "tests/support/scratch_folder.h"
 
 namespace Zorvikon::Testing {
 namespace {
@@ -98,13 +99,8 @@ pid_t StartTappingGame(const fs::path& dataDir)
 
 class CrashLoop : public ::testing::Test {
 protected:
-    CrashLoop() : dataDir(fs::temp_directory_path() / ("glowpost-crash-loop-" + std::to_string(::getpid())))
-    {
-        fs::remove_all(dataDir);
-    }
-    ~CrashLoop() override { fs::remove_all(dataDir); }
-
-    fs::path dataDir;
+    ScratchFolder scratch{"glowpost-crash-loop"};
+    fs::path dataDir = scratch.path();
 };
 
 TEST_F(CrashLoop, KilledAtFiftyMomentsTheGameKeepsEveryCommittedCounter)

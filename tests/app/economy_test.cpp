@@ -1,6 +1,5 @@
 // The economy as a new player meets it: tapping and buying each upgrade as soon as it is
 // affordable reaches the third upgrade within a few minutes.
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -13,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "game/upgrade_order.h"
+#include "tests/support/scratch_folder.h"
 
 namespace Zorvikon::App {
 namespace {
@@ -27,12 +27,11 @@ void Tap(glm::vec2 where)
 
 TEST(Economy, ANewPlayerReachesTheThirdUpgradeWithinAFewMinutes)
 {
-    const fs::path dataDir = fs::temp_directory_path() / ("glowpost-economy-" + std::to_string(::getpid()));
-    fs::remove_all(dataDir);
+    const Testing::ScratchFolder dataDir("glowpost-economy");
     double secondsToThirdUpgrade = -1.0;
     {
         SessionConfig config;
-        config.dataDir = dataDir;
+        config.dataDir = dataDir.path();
         config.resourcesDir = ZORVIKON_TEST_RESOURCES_DIR;
         config.seed = 3;
         GameSession session(config);
@@ -51,7 +50,6 @@ TEST(Economy, ANewPlayerReachesTheThirdUpgradeWithinAFewMinutes)
             }
         }
     }
-    fs::remove_all(dataDir);
     ASSERT_GT(secondsToThirdUpgrade, 0.0) << "the third upgrade was not reached in ten minutes";
     EXPECT_LT(secondsToThirdUpgrade, 5.0 * 60.0);
     EXPECT_GT(secondsToThirdUpgrade, 60.0) << "not so fast that the chain is over in a minute";

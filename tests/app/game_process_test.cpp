@@ -2,7 +2,6 @@
 // failure without a display, and pictures that show the game.
 #include <SDL.h>
 #include <SDL_image.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -10,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/child_process.h"
+#include "tests/support/scratch_folder.h"
 
 namespace Zorvikon::Testing {
 namespace {
@@ -18,15 +18,6 @@ namespace fs = std::filesystem;
 
 class GameProcess : public ::testing::Test {
 protected:
-    GameProcess()
-        : dataDir(fs::temp_directory_path() /
-                  ("glowpost-test-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-    {
-        fs::remove_all(dataDir);
-    }
-    ~GameProcess() override { fs::remove_all(dataDir); }
-
     ChildResult Run(std::vector<std::string> arguments, ChildOptions options = {})
     {
         arguments.insert(arguments.end(), {"--data-dir", dataDir.string()});
@@ -44,7 +35,8 @@ protected:
         return summary;
     }
 
-    fs::path dataDir;
+    ScratchFolder scratch{"glowpost"};
+    fs::path dataDir = scratch.path();
 };
 
 const char* const kProgressKeys[] = {"likes", "progressLikes", "level", "followers", "coins", "upgradeIndex",

@@ -1,7 +1,6 @@
 // The picture the front-ends draw shows the game's state where the layout puts it.
 #include <SDL.h>
 #include <SDL_image.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -19,6 +18,7 @@
 #include "engine/ui/slider.h"
 #include "game/likes.h"
 #include "game/view_progress_bar.h"
+#include "tests/support/scratch_folder.h"
 
 namespace Zorvikon::App {
 namespace {
@@ -49,11 +49,10 @@ bool Same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == 
 
 TEST(ScreenPicture, TheLevelBarIsFilledAsFarAsTheProgress)
 {
-    const fs::path dataDir = fs::temp_directory_path() / ("glowpost-picture-" + std::to_string(::getpid()));
-    fs::remove_all(dataDir);
+    const Testing::ScratchFolder dataDir("glowpost-picture");
     {
         SessionConfig config;
-        config.dataDir = dataDir;
+        config.dataDir = dataDir.path();
         config.resourcesDir = ZORVIKON_TEST_RESOURCES_DIR;
         config.seed = 1;
         GameSession session(config);
@@ -86,7 +85,6 @@ TEST(ScreenPicture, TheLevelBarIsFilledAsFarAsTheProgress)
         EXPECT_TRUE(Same(emptyAfter, emptyNearEnd));
         EXPECT_FALSE(Same(filledNearEnd, emptyAfter));
     }
-    fs::remove_all(dataDir);
 }
 
 TEST(ScreenPicture, FillMethodsShowThePartTheyShould)
@@ -114,7 +112,8 @@ TEST(ScreenPicture, FillMethodsShowThePartTheyShould)
         image.fillMethod = test.method;
         image.SetFillAmount(0.5f);
 
-        const fs::path file = fs::temp_directory_path() / ("glowpost-fill-" + std::to_string(::getpid()) + ".png");
+        const Testing::ScratchFolder folder("glowpost-fill");
+        const fs::path file = folder / "fill.png";
         ASSERT_TRUE(SaveOffscreenImage(ArtPaths::Under(ZORVIKON_TEST_RESOURCES_DIR), Color::Black(), file));
         Picture picture(file);
         ASSERT_NE(picture.surface, nullptr);
@@ -122,7 +121,6 @@ TEST(ScreenPicture, FillMethodsShowThePartTheyShould)
         const SDL_Color hidden = picture.At(test.hidden * 200.0f);
         EXPECT_EQ(shown.r, 255) << static_cast<int>(test.method);
         EXPECT_EQ(hidden.r, 0) << static_cast<int>(test.method);
-        fs::remove(file);
     }
 }
 

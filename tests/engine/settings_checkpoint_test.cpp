@@ -1,13 +1,13 @@
 // When the SQLite store copies its log into the main file: not in an ordinary frame's
 // commit, but when the app goes to the background, when the store closes, and once the log
 // grew long.
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "engine/engine.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace Zorvikon::Testing {
 namespace {
@@ -16,21 +16,6 @@ namespace fs = std::filesystem;
 
 class SettingsCheckpoint : public EngineTest {
 protected:
-    SettingsCheckpoint()
-        : folder(fs::temp_directory_path() /
-                 ("zorvikon-checkpoint-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name())),
-          file(folder / "settings.db")
-    {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    ~SettingsCheckpoint() override
-    {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-
     // What the main file holds on its own, without the log beside it.
     int MainFileAloneReads(const std::string& key)
     {
@@ -39,8 +24,9 @@ protected:
         return SettingsStore::OpenFile(copy)->GetInt(key, -1);
     }
 
-    fs::path folder;
-    fs::path file;
+    ScratchFolder scratch{"checkpoint"};
+    fs::path folder = scratch.path();
+    fs::path file = folder / "settings.db";
     int copies = 0;
 };
 

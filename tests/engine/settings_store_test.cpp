@@ -10,6 +10,7 @@
 
 #include "engine/sqlite_settings_backend.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace Zorvikon::Testing {
 namespace {
@@ -18,20 +19,6 @@ namespace fs = std::filesystem;
 
 class SettingsStoreTest : public EngineTest {
 protected:
-    SettingsStoreTest()
-        : folder(fs::temp_directory_path() /
-                 ("zorvikon-settings-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name())),
-          file(folder / "settings.db")
-    {
-        fs::remove_all(folder);
-    }
-    ~SettingsStoreTest() override
-    {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-
     std::string IntegrityCheck() const
     {
         sqlite3* database = nullptr;
@@ -48,8 +35,9 @@ protected:
         return result;
     }
 
-    fs::path folder;
-    fs::path file;
+    ScratchFolder scratch{"settings"};
+    fs::path folder = scratch.path();
+    fs::path file = folder / "settings.db";
 };
 
 TEST_F(SettingsStoreTest, ReadsOfAbsentOrOtherTypedKeysYieldTheDefault)

@@ -7,6 +7,7 @@
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace Zorvikon::Testing {
 namespace {
@@ -73,7 +74,8 @@ TEST_F(ValuesTest, RandomRangesStayInsideAndRepeatForASeed)
 
 TEST_F(ValuesTest, ResourcePathsStayInsideTheResourcesFolder)
 {
-    auto root = std::filesystem::temp_directory_path() / ("zorvikon-resources-" + std::to_string(::getpid()));
+    ScratchFolder scratch("resources");
+    const std::filesystem::path& root = scratch.path();
     std::filesystem::create_directories(root / "Zorvikon");
     std::ofstream(root / "Zorvikon" / "StoreUrl.json") << R"({"url": "https://example.invalid/app"})";
     std::ofstream(root / "broken.json") << "{ not json";
@@ -85,7 +87,6 @@ TEST_F(ValuesTest, ResourcePathsStayInsideTheResourcesFolder)
     EXPECT_FALSE(resources.LoadJson("broken"));
     EXPECT_FALSE(resources.LoadJson("missing"));
     EXPECT_EQ(log.CountOf(LogLevel::Warning), 4u);
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

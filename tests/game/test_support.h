@@ -2,19 +2,14 @@
 // and a settings file that outlives a restart.
 #pragma once
 
-#include <atomic>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include <gtest/gtest.h>
-
 #include "engine/channel.h"
 #include "engine/settings_store.h"
 #include "store/data_store_item.h"
+#include "tests/support/scratch_folder.h"
 
 namespace Zorvikon::Testing {
 
@@ -74,26 +69,11 @@ inline std::shared_ptr<Store::Data_StoreItem> MakeItem(std::string id, float qua
 // store before it goes, so the file is closed first.
 class KeptSettings {
 public:
-    KeptSettings()
-    {
-        static std::atomic<int> serial{0};
-        folder_ = std::filesystem::path(::testing::TempDir()) /
-                  ("game_test_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
-        std::filesystem::create_directories(folder_);
-    }
-    ~KeptSettings()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    KeptSettings(const KeptSettings&) = delete;
-    KeptSettings& operator=(const KeptSettings&) = delete;
-
     // A store over the same file every time.
     std::unique_ptr<SettingsStore> Open() const { return SettingsStore::OpenFile(folder_ / "settings.db"); }
 
 private:
-    std::filesystem::path folder_;
+    ScratchFolder folder_{"game-settings"};
 };
 
 }  // namespace Zorvikon::Testing

@@ -1,7 +1,6 @@
 // The desktop analytics service: one JSON line per event in the data folder, and the
 // remote configuration read from a file or fetched from a URL given by a setting.
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -15,20 +14,10 @@
 #include "services/zorvik_remote_config.h"
 #include "tests/services/loopback_server.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace Zorvikon::Testing {
 namespace {
-
-struct TempFolder {
-    TempFolder()
-        : path(std::filesystem::temp_directory_path() /
-               ("zorvikon-services-" + std::to_string(std::random_device{}()) + "-" + std::to_string(::getpid())))
-    {
-        std::filesystem::create_directories(path);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-};
 
 std::vector<nlohmann::json> ReadLines(const std::filesystem::path& file)
 {
@@ -42,7 +31,7 @@ class DesktopAnalyticsTest : public EngineTest {
 protected:
     DesktopAnalyticsTest()
     {
-        PlatformServices::Of(engine()).SetDataDirectory(folder.path);
+        PlatformServices::Of(engine()).SetDataDirectory(folder.path());
         RegisterServiceStartHooks(engine());
         engine().scenes().Register("Game", [](Engine&) {});
     }
@@ -51,9 +40,9 @@ protected:
         engine().scenes().LoadScene("Game");
         Frames(1);
     }
-    std::filesystem::path EventsFile() const { return folder.path / "analytics.jsonl"; }
+    std::filesystem::path EventsFile() const { return folder / "analytics.jsonl"; }
 
-    TempFolder folder;
+    ScratchFolder folder{"services"};
 };
 
 TEST_F(DesktopAnalyticsTest, EveryEventOfTheFacadeIsOneJsonLine)
@@ -99,7 +88,7 @@ TEST_F(DesktopAnalyticsTest, ValuesAreWrittenInTheirShortestForm)
 
 TEST_F(DesktopAnalyticsTest, TheRemoteFileOfTheDataFolderIsTheRemoteConfiguration)
 {
-    std::ofstream(folder.path / "remote_config.json") << R"({"game_version":"1.4.0","kelvar_ad":true,"gap":2,"off":null})";
+    std::ofstream(folder / "remote_config.json") << R"({"game_version":"1.4.0","kelvar_ad":true,"gap":2,"off":null})";
     Start();
     Frames(1, 1.0f);
     using RemoteConfig::ZorvikRemoteConfig;
