@@ -86,8 +86,8 @@ TEST_F(NotificationsTest, NotificationsGoOutOnTheGameChannel)
 {
     const DateTime when = *DateTime::FromCivil(2026, 12, 24, 9, 30, 0, DateTimeKind::Local);
     Notifications::ZorvikNotifications::RegisterNotification(7, "Daily reward", "Come back!", when);
-    ASSERT_EQ(doubles->notifications->scheduled.size(), 1u);
-    const auto& [channel, notification] = doubles->notifications->scheduled[0];
+    ASSERT_EQ(doubles->notifications->pending.size(), 1u);
+    const auto& [channel, notification] = doubles->notifications->pending.at(7);
     EXPECT_EQ(channel.id, "kelvar_default");
     EXPECT_EQ(channel.name, "Kelvar Default Channel");
     EXPECT_EQ(channel.description, "Kelvar Game Studio Notifications.");

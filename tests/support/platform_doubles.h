@@ -114,13 +114,20 @@ public:
     std::vector<std::string> launched;
 };
 
+// Like a phone: a notification scheduled again under the same id replaces the pending one.
 class RecordingNotifications final : public LocalNotifications {
 public:
+    struct Pending {
+        NotificationChannel channel;
+        LocalNotification notification;
+    };
     void Schedule(const NotificationChannel& channel, const LocalNotification& notification) override
     {
-        scheduled.emplace_back(channel, notification);
+        ++scheduleCount;
+        pending[notification.id] = Pending{channel, notification};
     }
-    std::vector<std::pair<NotificationChannel, LocalNotification>> scheduled;
+    std::map<int, Pending> pending;
+    int scheduleCount = 0;
 };
 
 // Every outside service of the engine replaced by a double.
