@@ -94,13 +94,18 @@ void DrawText(SDL_Renderer* renderer, TextureCache& textures, const Text& text, 
 {
     const float scale = item.canvas ? item.canvas->ScaleFactor() : 1.0f;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)));
+    const SDL_FRect area = ToWindow(item.screenRect);
     TextTexture rendered = textures.Text(text.text, pixelSize);
+    // A text wider than its box is drawn in the largest size that fits, never past the box.
+    if (rendered.texture && static_cast<float>(rendered.width) > area.w && area.w >= 1.0f) {
+        const float fit = static_cast<float>(pixelSize) * area.w / static_cast<float>(rendered.width);
+        rendered = textures.Text(text.text, std::max(1, static_cast<int>(std::floor(fit))));
+    }
     if (!rendered.texture) return;
     const SDL_Color color = ToSdl(item.color);
     SDL_SetTextureColorMod(rendered.texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(rendered.texture, color.a);
 
-    const SDL_FRect area = ToWindow(item.screenRect);
     const int column = static_cast<int>(text.alignment) % 3;  // left, center, right
     const int row = static_cast<int>(text.alignment) / 3;     // upper, middle, lower
     const float w = static_cast<float>(rendered.width);

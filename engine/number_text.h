@@ -1,5 +1,6 @@
-// Numbers as the player and the settings store see them: the shortest text that reads
-// back to the same value, with fixed words for the values that are not numbers.
+// Numbers as the settings store and the logs see them (the shortest text that reads back to
+// the same value, with fixed words for the values that are not numbers), and as the player
+// sees them (short, never in exponent form).
 #pragma once
 
 #include <optional>
@@ -11,6 +12,15 @@ namespace Zorvikon {
 // "NaN", "Infinity" and "-Infinity" for the special values.
 std::string FloatToText(float value);
 std::string DoubleToText(double value);
+
+// The one form of every number shown to a player, short enough for a counter's box:
+// - below 10 000: plain digits, with one decimal only when the value has a fraction
+//   ("0", "999", "1234.5");
+// - from 10 000 on: three significant digits, cut (never rounded up, so a player never
+//   sees more than there is) and followed by the size: K, M, B, T, then aa, ab, ... zz
+//   ("12.3K", "100K", "4.56M", "2.14B");
+// - minus signs kept; "∞" and "-∞" for the infinities, "—" for a value that is no number.
+std::string DisplayNumber(double value);
 
 // The whole text must be a number; surrounding blanks are allowed.
 std::optional<float> ParseFloat(std::string_view text);

@@ -1,4 +1,4 @@
-// The follower count shown in the shortest text that reads back to the same number.
+// The follower count in the players' short number form.
 #include "game/view_followers.h"
 
 #include "engine/log.h"
@@ -27,7 +27,7 @@ void View_GLP_Followers::UpdateText(float /*numberOfFollowers*/)
         Log::Warning("\"" + Name() + "\" has no text widget or follower count; the followers are not shown.");
         return;
     }
-    text->text = FloatToText(_numberOfFollowers->Value());
+    text->text = DisplayNumber(_numberOfFollowers->Value());
 }
 
 }  // namespace Zorvikon::Glowpost

@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/number_text.h"
 #include "engine/ui/text.h"
 #include "game/likes.h"
 
@@ -24,7 +25,7 @@ void View_GLP_LikeEffect::SpawnText()
     if (_text.IsSet()) {
         Object& copy = engine().Instantiate(_text, &object());
         if (Text* text = copy.GetComponentInChildren<Text>(true))
-            text->text = std::string("+").append(std::to_string(likesPerSelfie));
+            text->text = "+" + DisplayNumber(likesPerSelfie);
         else
             Log::Warning("The like text template \"" + _text.Name() + "\" has no text widget; the copy shows nothing.");
     }

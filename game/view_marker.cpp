@@ -30,7 +30,7 @@ void View_GLP_Marker::UpdateText(float /*upgradeIndex*/)
         return;
     }
     float value = _percentageMark * _maxProgress->Value();
-    text->text = std::isnan(value) ? "0" : FloatToText(value);
+    text->text = std::isnan(value) ? "0" : DisplayNumber(value);
 }
 
 }  // namespace Zorvikon::Glowpost

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/number_text.h"
 #include "engine/ui/text.h"
 #include "game/likes.h"
 #include "game/view_registration.h"
@@ -35,7 +36,7 @@ void View_GLP_TotalLikes::UpdateText()
         Log::Warning("\"" + Name() + "\" has no text widget or likes manager; the likes are not shown.");
         return;
     }
-    text->text = std::to_string(likes->totalLikes());
+    text->text = DisplayNumber(likes->totalLikes());
 }
 
 }  // namespace Zorvikon::Glowpost

@@ -116,10 +116,10 @@ void View_GLP_UpgradeItem::Show(const Store::Data_StoreItem& item)
     if (Image* icon = _icon.Get()) icon->sprite = item.sprite;
     SetText(_name, item.exhibitionName);
     if (Manager_GLP_Likes* likes = Manager_GLP_Likes::instance.Get())
-        SetText(_quantity, std::to_string(likes->GetLikeAmountFromItem(item.id)));
+        SetText(_quantity, DisplayNumber(likes->GetLikeAmountFromItem(item.id)));
     else
         Log::Warning("\"" + Name() + "\" found no likes manager; the likes per selfie are not shown.");
-    SetText(_price, FloatToText(item.price));
+    SetText(_price, DisplayNumber(item.price));
 }
 
 void View_GLP_UpgradeItem::UpdateButton()

@@ -57,6 +57,6 @@ void View_GemCoinScoreText::Show(float value)
         Zorvikon::Log::Warning("View_GemCoinScoreText on \"" + Name() + "\" has no text widget to show on.");
         return;
     }
-    text->text = _textPrefix + Zorvikon::FloatToText(value) + _textSufix;
+    text->text = _textPrefix + Zorvikon::DisplayNumber(value) + _textSufix;
     UpdateTextEvent.Raise();
 }

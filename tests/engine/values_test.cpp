@@ -30,6 +30,42 @@ TEST_F(ValuesTest, FloatsPrintInTheShortestFormThatReadsBack)
     }
 }
 
+TEST_F(ValuesTest, PlayersSeePlainDigitsThenThreeCutDigitsAndASize)
+{
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.0, "0"},
+        {-0.0, "0"},
+        {999.0, "999"},
+        {1000.0, "1000"},
+        {1234.5, "1234.5"},
+        {2.9999998, "3"},
+        {9999.0, "9999"},
+        {9999.96, "9.99K"},  // never rounded up into a fifth plain digit
+        {10000.0, "10K"},
+        {12345.0, "12.3K"},
+        {100000.0, "100K"},
+        {999999.0, "999K"},  // cut, not rounded up to a size that is not there
+        {1e6, "1M"},
+        {4.56e6, "4.56M"},
+        {1.5e9, "1.5B"},
+        {2147483647.0, "2.14B"},
+        {7.8e12, "7.8T"},
+        {1e15, "1aa"},
+        {2.5e18, "2.5ab"},
+        {1e308, "100dt"},
+        {-12345.0, "-12.3K"},
+        {-0.04, "0"},
+        {INFINITY, "\u221e"},
+        {-INFINITY, "-\u221e"},
+        {NAN, "\u2014"},
+    };
+    for (const Case& test : cases) EXPECT_EQ(DisplayNumber(test.value), test.text) << test.value;
+}
+
 TEST_F(ValuesTest, ParsingTakesOnlyWholeNumbers)
 {
     EXPECT_EQ(ParseInt(" 42 "), 42);

@@ -28,13 +28,14 @@ protected:
     Text* text = nullptr;
 };
 
-TEST_F(ViewFollowersTest, ShowsTheSharedCountInItsShortestText)
+TEST_F(ViewFollowersTest, ShowsTheSharedCountInThePlayersShortForm)
 {
     struct Case {
         float followers;
         const char* shown;
     };
-    for (Case c : {Case{1234.5f, "1234.5"}, Case{20.0f, "20"}, Case{0.1f, "0.1"}, Case{0.0f, "0"}}) {
+    for (Case c : {Case{1234.5f, "1234.5"}, Case{20.0f, "20"}, Case{0.1f, "0.1"}, Case{0.0f, "0"},
+                   Case{100000.0f, "100K"}, Case{123456789.0f, "123M"}}) {
         SCOPED_TRACE(c.shown);
         Build();
         Frames(1);
