@@ -10,9 +10,11 @@
 #include "app/front_ends.h"
 #include "app/game_session.h"
 #include "app/screenshot.h"
+#include "app/sdl_keys.h"
 #include "app/sound_player.h"
 #include "app/texture_cache.h"
 #include "app/ui_renderer.h"
+#include "engine/input/key_input.h"
 #include "engine/input/touch_input.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/screen.h"
@@ -136,6 +138,16 @@ private:
                                        FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
                 NoteInput();
                 break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                const Key key = KeyFromSdl(event.key.keysym.sym);
+                if (event.type == SDL_KEYDOWN)
+                    KeyInput::InjectDown(key, event.key.repeat != 0);
+                else
+                    KeyInput::InjectUp(key);
+                NoteInput();
+                break;
+            }
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {

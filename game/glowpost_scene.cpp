@@ -11,6 +11,7 @@
 #include "game/currencies.h"
 #include "game/followers.h"
 #include "game/idle_like.h"
+#include "game/key_tap.h"
 #include "game/likes.h"
 #include "game/likes_table.h"
 #include "game/player_controller.h"
@@ -76,6 +77,9 @@ GlowpostScene BuildGlowpostScene(Engine& engine, const GlowpostSceneSetup& setup
     auto& tapInput = engine.CreateObject("Tap Input").AddComponent<Behaviour_GLP_TapInput>();
     Wire(tapInput, assets);
     scene.tapInput = tapInput;
+    auto& keyTap = tapInput.object().AddComponent<Behaviour_GLP_KeyTap>();
+    Wire(keyTap, assets);
+    scene.keyTap = keyTap;
 
     Object& character = engine.CreateObject("Character");
     scene.character = character;

@@ -43,6 +43,7 @@ struct GlowpostScene {
     Handle<Manager_GLP_UpgradeOrder> upgradeOrder;
     Handle<Manager_GLP_Followers> followers;
     Handle<Behaviour_GLP_TapInput> tapInput;
+    Handle<Behaviour_GLP_KeyTap> keyTap;  // on the tap input's object
     Handle<Object> character;
     Handle<Behaviour_GLP_PlayerController> player;
     Handle<Animator> animator;

@@ -4,6 +4,7 @@
 #include "game/currencies.h"
 #include "game/followers.h"
 #include "game/idle_like.h"
+#include "game/key_tap.h"
 #include "game/likes.h"
 #include "game/player_controller.h"
 #include "game/pose_controller.h"
@@ -59,6 +60,8 @@ GlowpostAssets GlowpostAssets::Make(const GlowpostTuning& tuning)
 }
 
 void Wire(Behaviour_GLP_TapInput& tapInput, const GlowpostAssets& assets) { tapInput.onTap = assets.tap; }
+
+void Wire(Behaviour_GLP_KeyTap& keyTap, const GlowpostAssets& assets) { keyTap.onTap = assets.tap; }
 
 void Wire(Behaviour_GLP_PlayerController& player, const GlowpostAssets& assets)
 {

@@ -11,6 +11,7 @@
 namespace Zorvikon::Glowpost {
 
 class Behaviour_GLP_IdleLike;
+class Behaviour_GLP_KeyTap;
 class Behaviour_GLP_PlayerController;
 class Behaviour_GLP_PoseController;
 class Behaviour_GLP_TapInput;
@@ -61,6 +62,7 @@ struct GlowpostAssets {
 
 // Each component's channel and variable fields, set from the shared assets.
 void Wire(Behaviour_GLP_TapInput& tapInput, const GlowpostAssets& assets);
+void Wire(Behaviour_GLP_KeyTap& keyTap, const GlowpostAssets& assets);
 void Wire(Behaviour_GLP_PlayerController& player, const GlowpostAssets& assets);
 void Wire(Behaviour_GLP_IdleLike& idleLike, const GlowpostAssets& assets);
 void Wire(Behaviour_GLP_PoseController& poses, const GlowpostAssets& assets);

@@ -1,0 +1,24 @@
+#include "game/key_tap.h"
+
+#include <algorithm>
+
+namespace Zorvikon::Glowpost {
+
+void Behaviour_GLP_KeyTap::OnEnabled()
+{
+    KeyInput::OnKeyDown().Subscribe(KeyInput::KeyEventList::Callback(this, &Behaviour_GLP_KeyTap::OnKeyDown));
+}
+
+void Behaviour_GLP_KeyTap::OnDisabled()
+{
+    KeyInput::OnKeyDown().Unsubscribe(KeyInput::KeyEventList::Callback(this, &Behaviour_GLP_KeyTap::OnKeyDown));
+}
+
+void Behaviour_GLP_KeyTap::OnKeyDown(const KeyPress& press)
+{
+    if (press.repeat || std::find(_keys.begin(), _keys.end(), press.key) == _keys.end()) return;
+    if (_blocked && _blocked()) return;
+    if (onTap) onTap->Raise();
+}
+
+}  // namespace Zorvikon::Glowpost
