@@ -23,6 +23,7 @@ using ScreenshotWriter = std::function<bool(const std::filesystem::path& file)>;
 
 // Fixed frame time, taps at the screen's centre every `tapEvery` frames, then the picture
 // asked for (through `writeScreenshot`) and the progress summary as one JSON line on `out`.
+// Pictures the game asks for during the run are written through `writeScreenshot` too.
 // Returns the process exit code.
 int RunHeadless(GameSession& session, const Options& options, std::ostream& out, const ScreenshotWriter& writeScreenshot);
 // A phone-shaped window until it is closed or the process is interrupted.

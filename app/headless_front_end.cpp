@@ -4,6 +4,7 @@
 #include "app/front_ends.h"
 #include "app/game_session.h"
 #include "engine/input/touch_input.h"
+#include "engine/screen_capture.h"
 #include "engine/ui/screen.h"
 
 namespace Zorvikon::App {
@@ -26,6 +27,9 @@ int RunHeadless(GameSession& session, const Options& options, std::ostream& out,
 {
     constexpr float kFrameSeconds = 1.0f / 60.0f;
     const int frames = options.frames.value_or(600);
+    // Pictures asked for by the game are drawn off-screen like the one asked for here.
+    ScreenCapture& capture = ScreenCapture::Of(session.engine());
+    capture.SetWriter(writeScreenshot);
     for (int frame = 0; frame < frames && !StopRequested(); ++frame) {
         if (options.tapEvery > 0 && frame % options.tapEvery == 0) {
             TouchInput::InjectDown(0, TapPosition());
@@ -33,6 +37,7 @@ int RunHeadless(GameSession& session, const Options& options, std::ostream& out,
         }
         session.Tick(kFrameSeconds);
     }
+    capture.SetWriter({});
     const bool ok = !options.screenshot || (writeScreenshot && writeScreenshot(*options.screenshot));
     out << session.Summary().dump() << std::endl;
     return ok ? 0 : 1;

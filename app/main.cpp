@@ -1,6 +1,7 @@
 // The game's entry point: reads the command line and runs a session in a window or headless.
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/front_ends.h"
@@ -39,9 +40,9 @@ int main(int argc, char** argv)
 
     std::unique_ptr<SdlModule> sdl;
     std::string sdlError;
-    if (!options.headless || options.screenshot) {
+    if (!options.headless) {
         sdl = SdlModule::Load(sdlError);
-        if (!sdl && !options.headless) {
+        if (!sdl) {
             std::cerr << "glowpost: cannot open a window (the window front-end did not load: " << sdlError
                       << "); run it with --headless to play without one.\n";
             return 1;
@@ -52,7 +53,10 @@ int main(int argc, char** argv)
     const ArtPaths art = ArtPaths::Under(config.resourcesDir);
     GameSession session(config);
     if (!options.headless) return sdl->RunWindow(session, options, art);
+    bool sdlTried = false;
     return RunHeadless(session, options, std::cout, [&](const std::filesystem::path& file) {
+        // Drawing needs the window module: a headless run loads it for its first picture.
+        if (!std::exchange(sdlTried, true)) sdl = SdlModule::Load(sdlError);
         if (!sdl) {
             std::cerr << "glowpost: no screenshot: the drawing front-end did not load (" << sdlError << ").\n";
             return false;

@@ -16,6 +16,7 @@
 #include "app/ui_renderer.h"
 #include "engine/input/key_input.h"
 #include "engine/input/touch_input.h"
+#include "engine/screen_capture.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/screen.h"
 #include "game/player_controller.h"
@@ -37,11 +38,17 @@ public:
     {
         ListenForSounds();
         UpdateScreenSize();
+        // Pictures asked for during a frame show that frame, drawn at its Draw point.
+        ScreenCapture::Of(session_.engine()).SetWriter([this](const std::filesystem::path& file) {
+            ui_.Draw(kBackground);
+            return SaveRendererImage(renderer_, file);
+        });
     }
 
     ~WindowLoop()
     {
-        // The channels belong to the session, which outlives this loop.
+        // The channels and the capture belong to the session, which outlives this loop.
+        ScreenCapture::Of(session_.engine()).SetWriter({});
         const Glowpost::GlowpostAssets& assets = session_.scene().assets;
         if (assets.selfieFinished) assets.selfieFinished->Unregister(selfieSound_);
         if (assets.conversionRequest) assets.conversionRequest->Unregister(levelUpSound_);
