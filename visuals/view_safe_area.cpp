@@ -1,0 +1,47 @@
+// Re-anchoring a panel to the safe area.
+#include "visuals/view_safe_area.h"
+
+#include <cmath>
+
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/screen.h"
+
+namespace Zorvikon {
+namespace {
+
+// The canvas in screen pixels: the whole screen for a root canvas, else its rectangle.
+Rect PixelRect(const Canvas& canvas)
+{
+    if (canvas.IsRootCanvas()) return {0.0f, 0.0f, Screen::Width(), Screen::Height()};
+    const RectTransform* rect = canvas.GetComponent<RectTransform>();
+    return rect ? rect->ScreenRect() : Rect{};
+}
+
+bool HasArea(const Rect& rect) { return std::isfinite(rect.width) && std::isfinite(rect.height) && rect.width > 0.0f && rect.height > 0.0f; }
+
+}  // namespace
+
+void View_SafeArea::OnFrame()
+{
+    const Rect safeArea = Screen::SafeArea();
+    if (safeArea == lastSafeArea) return;
+    const Object* parent = object().Parent();
+    const Canvas* canvas = parent ? parent->GetComponent<Canvas>() : nullptr;
+    RectTransform* rect = GetComponent<RectTransform>();
+    const Rect pixels = canvas ? PixelRect(*canvas) : Rect{};
+    if (!rect || !HasArea(pixels)) {
+        if (!warned_)
+            Log::Warning("The safe-area panel \"" + Name() + "\" needs a rect transform under a canvas of a positive size; it waits.");
+        warned_ = true;
+        return;
+    }
+    warned_ = false;
+    rect->anchorMin = (safeArea.Min() - pixels.Min()) / pixels.Size();
+    rect->anchorMax = (safeArea.Max() - pixels.Min()) / pixels.Size();
+    lastSafeArea = safeArea;
+}
+
+}  // namespace Zorvikon

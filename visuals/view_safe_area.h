@@ -1,0 +1,26 @@
+// A panel that keeps itself inside the device's safe area (clear of notches and rounded
+// corners): its anchors follow the safe area as a fraction of the canvas on its parent.
+//
+// It checks every frame and changes the anchors only when the safe area changed. Until its
+// parent carries a canvas of a positive size (a window minimised, a panel moved elsewhere)
+// it leaves its anchors alone, warns once, and tries again next frame.
+#pragma once
+
+#include "engine/component.h"
+#include "engine/ui/rect.h"
+
+namespace Zorvikon {
+
+class View_SafeArea : public Component {
+public:
+    // The last safe area applied, in screen pixels.
+    Rect lastSafeArea;
+
+protected:
+    void OnFrame() override;
+
+private:
+    bool warned_ = false;
+};
+
+}  // namespace Zorvikon
