@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "game/float_away.h"
 #include "game/glowpost_scene.h"
+#include "game/screen_elements.h"
 #include "game/view_followers.h"
 #include "game/view_pose_sprite.h"
 #include "progression/view_gem_coin_score_text.h"
@@ -26,60 +27,8 @@
 namespace Zorvikon::Glowpost {
 namespace {
 
-// Dark plum and a raspberry accent read well on the pastel background.
-constexpr Color kInk{0.29f, 0.16f, 0.33f, 1.0f};
-constexpr Color kSoftInk{0.29f, 0.16f, 0.33f, 0.7f};
-constexpr Color kAccent{0.91f, 0.30f, 0.53f, 1.0f};
-constexpr Color kTrack{1.0f, 1.0f, 1.0f, 0.8f};
-constexpr Color kFaint{0.29f, 0.16f, 0.33f, 0.15f};
-constexpr Color kButtonReady{1.0f, 0.64f, 0.78f, 1.0f};
-constexpr Color kButtonWaiting{0.87f, 0.84f, 0.89f, 1.0f};
-
 // Canvas units of a 1080 x 1920 portrait screen, y up, centre at the middle.
 constexpr glm::vec2 kCharacterSize{520.0f, 780.0f};  // the looks' 2:3 sprites
-
-struct Placement {
-    glm::vec2 anchor{0.5f, 0.5f};
-    glm::vec2 pivot{0.5f, 0.5f};
-    glm::vec2 size{100.0f, 100.0f};
-    glm::vec2 position{0.0f, 0.0f};
-};
-
-Object& Element(Engine& engine, const std::string& name, Object& parent, const Placement& placement)
-{
-    Object& object = engine.CreateObject(name, &parent);
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.Place(placement.anchor, placement.size, placement.position);
-    rect.pivot = placement.pivot;
-    return object;
-}
-
-Object& Stretched(Engine& engine, const std::string& name, Object& parent)
-{
-    Object& object = engine.CreateObject(name, &parent);
-    object.AddComponent<RectTransform>().Stretch();
-    return object;
-}
-
-Text& AddText(Object& object, int fontSize, Color color, TextAlignment alignment, std::string text = {})
-{
-    auto& widget = object.AddComponent<Text>();
-    widget.fontSize = fontSize;
-    widget.color = color;
-    widget.alignment = alignment;
-    widget.text = std::move(text);
-    return widget;
-}
-
-// Only the upgrade button catches fingers; every other picture lets a tap through.
-Image& AddPicture(Object& object, std::string sprite, Color color)
-{
-    auto& image = object.AddComponent<Image>();
-    image.sprite = std::move(sprite);
-    image.color = color;
-    image.raycastTarget = false;
-    return image;
-}
 
 template <class View>
 View& Counter(Engine& engine, Object& canvas, const std::string& name, float anchorX, const std::string& label)

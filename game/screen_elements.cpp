@@ -1,0 +1,44 @@
+#include "game/screen_elements.h"
+
+#include "engine/engine.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Zorvikon::Glowpost {
+
+Object& Element(Engine& engine, const std::string& name, Object& parent, const Placement& placement)
+{
+    Object& object = engine.CreateObject(name, &parent);
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.Place(placement.anchor, placement.size, placement.position);
+    rect.pivot = placement.pivot;
+    return object;
+}
+
+Object& Stretched(Engine& engine, const std::string& name, Object& parent)
+{
+    Object& object = engine.CreateObject(name, &parent);
+    object.AddComponent<RectTransform>().Stretch();
+    return object;
+}
+
+Text& AddText(Object& object, int fontSize, Color color, TextAlignment alignment, std::string text)
+{
+    auto& widget = object.AddComponent<Text>();
+    widget.fontSize = fontSize;
+    widget.color = color;
+    widget.alignment = alignment;
+    widget.text = std::move(text);
+    return widget;
+}
+
+Image& AddPicture(Object& object, std::string sprite, Color color)
+{
+    auto& image = object.AddComponent<Image>();
+    image.sprite = std::move(sprite);
+    image.color = color;
+    image.raycastTarget = false;
+    return image;
+}
+
+}  // namespace Zorvikon::Glowpost
