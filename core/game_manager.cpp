@@ -5,6 +5,7 @@
 
 #include "core/behaviour_id.h"
 #include "core/open_date_text.h"
+#include "core/save_switch.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 
@@ -162,8 +163,10 @@ void GameManager::OnCreated()
 
 void GameManager::OnFirstFrame()
 {
-    // The scene manager's save switch is checked here once a scene manager exists; until
-    // then there is none, so nothing is logged.
+    // Coins and gems are loaded and saved whatever the switch says; it governs the scene
+    // flow's saved position only.
+    if (SaveSwitch::HasReader(engine()) && !SaveSwitch::IsEnabled(engine().settings()))
+        Log::Error("SAVE/LOAD PROGRESS IS DISABLE!");
     _startScore = score;
     _startCoins = coins;
     _startGems = gems;

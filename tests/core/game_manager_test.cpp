@@ -1,9 +1,11 @@
 // The game manager's states, counters and registries.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/behaviour_id.h"
 #include "core/game_manager.h"
+#include "core/save_switch.h"
 #include "tests/support/engine_fixture.h"
 
 namespace Zorvikon::Testing {
@@ -212,6 +214,38 @@ TEST_F(GameManagerTest, StartValuesAreTheCountersOfTheFirstFrame)
     EXPECT_EQ(manager.startCoins(), 5.0f);
     EXPECT_EQ(manager.startScore(), 2.0f);
     EXPECT_EQ(manager.startGems(), 1.0f);
+}
+
+TEST_F(GameManagerTest, TheSwitchedOffSaveIsReportedOnlyWhileASceneFlowReadsIt)
+{
+    struct Case {
+        bool reader;
+        std::optional<int> entry;
+        std::size_t errors;
+    };
+    for (const Case& test : {Case{true, 0, 1}, Case{true, 2, 1}, Case{true, 1, 0}, Case{true, std::nullopt, 0},
+                             Case{false, 0, 0}}) {
+        Restart();
+        log.Clear();
+        if (test.entry) engine().settings().SetInt(SaveSwitch::KEY, *test.entry);
+        engine().settings().SetFloat(GameManager::COINS_KEY, 7.0f);
+        if (test.reader) SaveSwitch::SetReader(engine(), engine().CreateObject("Scene Flow").AddComponent<Listener>());
+        GameManager& manager = MakeManager();
+        Frames(1);
+        EXPECT_EQ(log.Count(LogLevel::Error, "SAVE/LOAD PROGRESS IS DISABLE!"), test.errors);
+        EXPECT_EQ(manager.coins, 7.0f) << "coins load whatever the switch says";
+    }
+}
+
+TEST_F(GameManagerTest, TheSwitchReadsOnOnlyForOneOrNoEntry)
+{
+    EXPECT_TRUE(SaveSwitch::IsEnabled(engine().settings()));
+    SaveSwitch::SetEnabled(engine().settings(), false);
+    EXPECT_EQ(engine().settings().GetInt(SaveSwitch::KEY, -1), 0);
+    EXPECT_FALSE(SaveSwitch::IsEnabled(engine().settings()));
+    SaveSwitch::SetEnabled(engine().settings(), true);
+    EXPECT_EQ(engine().settings().GetInt(SaveSwitch::KEY, -1), 1);
+    EXPECT_TRUE(SaveSwitch::IsEnabled(engine().settings()));
 }
 
 TEST_F(GameManagerTest, EnemyRegistryWarnsOnDuplicatesAndUnknowns)
