@@ -53,6 +53,36 @@ void DrawRadialFill(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRec
     SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
+// Nine pieces: corners kept, edges stretched along, the middle stretched both ways.
+void DrawSliced(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& area, const Image& image, float scale)
+{
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const int border = std::clamp(static_cast<int>(std::lround(image.spriteBorder)), 0, std::min(width, height) / 2);
+    const float drawn = std::min({image.borderSize * scale, area.w / 2.0f, area.h / 2.0f});
+    if (border == 0 || !(drawn > 0.0f)) {
+        SDL_RenderCopyF(renderer, texture, nullptr, &area);
+        return;
+    }
+    const int sourceX[] = {0, border, width - border, width};
+    const int sourceY[] = {0, border, height - border, height};
+    // Whole pixels, so neighbouring pieces meet without a seam.
+    const float targetX[] = {std::round(area.x), std::round(area.x + drawn), std::round(area.x + area.w - drawn),
+                             std::round(area.x + area.w)};
+    const float targetY[] = {std::round(area.y), std::round(area.y + drawn), std::round(area.y + area.h - drawn),
+                             std::round(area.y + area.h)};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const SDL_Rect source{sourceX[column], sourceY[row], sourceX[column + 1] - sourceX[column],
+                                  sourceY[row + 1] - sourceY[row]};
+            const SDL_FRect target{targetX[column], targetY[row], targetX[column + 1] - targetX[column],
+                                   targetY[row + 1] - targetY[row]};
+            if (source.w > 0 && source.h > 0 && target.w > 0.0f && target.h > 0.0f)
+                SDL_RenderCopyF(renderer, texture, &source, &target);
+        }
+}
+
 void DrawImage(SDL_Renderer* renderer, TextureCache& textures, const Image& image, const UiDrawItem& item)
 {
     SDL_Texture* texture = textures.Sprite(image.sprite);
@@ -63,6 +93,10 @@ void DrawImage(SDL_Renderer* renderer, TextureCache& textures, const Image& imag
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
 
+    if (image.type == ImageType::Sliced) {
+        DrawSliced(renderer, texture, area, image, item.canvas ? item.canvas->ScaleFactor() : 1.0f);
+        return;
+    }
     const float amount = image.type == ImageType::Filled ? image.FillAmount() : 1.0f;
     if (amount <= 0.0f) return;
     if (amount >= 1.0f) {

@@ -54,6 +54,76 @@ class Canvas:
             for x in range(int(x0), int(x1)):
                 self.put(x, y, color)
 
+    def shape(self, distance, box, color):
+        """Paints where `distance` (signed, in pixels, negative inside) says, with edges
+        smoothed over one pixel. `box` bounds the shape: (x0, y0, x1, y1)."""
+        x0, y0, x1, y1 = (int(math.floor(box[0])) - 1, int(math.floor(box[1])) - 1,
+                          int(math.ceil(box[2])) + 1, int(math.ceil(box[3])) + 1)
+        for y in range(max(0, y0), min(self.height, y1)):
+            for x in range(max(0, x0), min(self.width, x1)):
+                cover = 0.5 - distance(x + 0.5, y + 0.5)
+                if cover <= 0:
+                    continue
+                alpha = color[3] * min(1.0, cover)
+                self.put(x, y, (color[0], color[1], color[2], alpha))
+
+    def smooth_ellipse(self, cx, cy, rx, ry, color):
+        def distance(x, y):
+            # Scaled distance from the unit circle: exact for circles, close enough for ellipses.
+            q = math.hypot((x - cx) / rx, (y - cy) / ry)
+            return (q - 1.0) * min(rx, ry)
+        self.shape(distance, (cx - rx, cy - ry, cx + rx, cy + ry), color)
+
+    def rounded_rect(self, x0, y0, x1, y1, radius, color):
+        cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+        hx, hy = (x1 - x0) / 2 - radius, (y1 - y0) / 2 - radius
+
+        def distance(x, y):
+            dx, dy = abs(x - cx) - hx, abs(y - cy) - hy
+            outside = math.hypot(max(dx, 0), max(dy, 0))
+            return outside + min(max(dx, dy), 0) - radius
+        self.shape(distance, (x0, y0, x1, y1), color)
+
+    def polygon(self, points, color):
+        """A convex polygon, its points in either turning order."""
+        area = sum(points[i][0] * points[(i + 1) % len(points)][1] - points[(i + 1) % len(points)][0] * points[i][1]
+                   for i in range(len(points)))
+        turn = 1 if area > 0 else -1
+        edges = []
+        for i in range(len(points)):
+            (ax, ay), (bx, by) = points[i], points[(i + 1) % len(points)]
+            length = math.hypot(bx - ax, by - ay) or 1.0
+            edges.append((ax, ay, turn * (by - ay) / length, -turn * (bx - ax) / length))
+
+        def distance(x, y):
+            return max((x - ax) * nx + (y - ay) * ny for ax, ay, nx, ny in edges)
+        xs, ys = [p[0] for p in points], [p[1] for p in points]
+        self.shape(distance, (min(xs), min(ys), max(xs), max(ys)), color)
+
+    def line(self, ax, ay, bx, by, width, color):
+        """A thick line with round ends."""
+        length2 = (bx - ax) ** 2 + (by - ay) ** 2 or 1.0
+
+        def distance(x, y):
+            t = max(0.0, min(1.0, ((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / length2))
+            return math.hypot(x - ax - t * (bx - ax), y - ay - t * (by - ay)) - width / 2
+        r = width / 2
+        self.shape(distance, (min(ax, bx) - r, min(ay, by) - r, max(ax, bx) + r, max(ay, by) + r), color)
+
+    def ring(self, cx, cy, radius, width, color):
+        def distance(x, y):
+            return abs(math.hypot(x - cx, y - cy) - radius) - width / 2
+        r = radius + width
+        self.shape(distance, (cx - r, cy - r, cx + r, cy + r), color)
+
+    def heart(self, cx, cy, size, color):
+        """A heart `size` wide, its centre at (cx, cy)."""
+        lobe = size * 0.27
+        self.smooth_ellipse(cx - lobe * 0.95, cy - size * 0.12, lobe * 1.02, lobe * 1.02, color)
+        self.smooth_ellipse(cx + lobe * 0.95, cy - size * 0.12, lobe * 1.02, lobe * 1.02, color)
+        self.polygon([(cx - size * 0.49, cy - size * 0.05), (cx + size * 0.49, cy - size * 0.05),
+                      (cx, cy + size * 0.42)], color)
+
     def save(self, path):
         write_png(path, self.width, self.height, self.pixels)
 
@@ -127,17 +197,51 @@ def draw_look(path, outfit, accessory, glow, pose):
     c.save(path)
 
 
+WHITE = (255, 255, 255, 255)
+PLUM = (74, 41, 84, 255)
+RASPBERRY = (232, 77, 135, 255)
+GOLD = (255, 199, 46, 255)
+DEEP_GOLD = (214, 142, 20, 255)
+
+
+def sprite(name):
+    return os.path.join(ROOT, "sprites", name + ".png")
+
+
 def draw_ui():
     white = Canvas(8, 8)
-    white.rect(0, 0, 8, 8, (255, 255, 255, 255))
-    white.save(os.path.join(ROOT, "sprites", "white.png"))
-    heart = Canvas(32, 32)
-    heart.ellipse(10, 11, 8, 8, (255, 255, 255, 255))
-    heart.ellipse(22, 11, 8, 8, (255, 255, 255, 255))
-    for y in range(12, 29):
-        half = int((29 - y) * 0.95)
-        heart.rect(16 - half, y, 16 + half, y + 1, (255, 255, 255, 255))
-    heart.save(os.path.join(ROOT, "sprites", "heart.png"))
+    white.rect(0, 0, 8, 8, WHITE)
+    white.save(sprite("white"))
+    # White shapes the game tints: a heart, a disc, a rounded card (sliced at 48 pixels).
+    heart = Canvas(128, 116)
+    heart.heart(64, 60, 124, WHITE)
+    heart.save(sprite("heart"))
+    disc = Canvas(256, 256)
+    disc.smooth_ellipse(128, 128, 126, 126, WHITE)
+    disc.save(sprite("disc"))
+    rounded = Canvas(160, 160)
+    rounded.rounded_rect(0, 0, 160, 160, 48, WHITE)
+    rounded.save(sprite("rounded"))
+    # Coloured icons of the counters.
+    likes = Canvas(128, 128)
+    likes.heart(64, 66, 120, RASPBERRY)
+    likes.smooth_ellipse(40, 46, 12, 9, (255, 255, 255, 120))
+    likes.save(sprite("icon_likes"))
+    coin = Canvas(128, 128)
+    coin.smooth_ellipse(64, 64, 62, 62, DEEP_GOLD)
+    coin.smooth_ellipse(64, 60, 56, 56, GOLD)
+    coin.ring(64, 60, 42, 5, DEEP_GOLD)
+    star = [(64 + math.cos(math.radians(-90 + 36 * k)) * (26 if k % 2 == 0 else 11),
+             60 + math.sin(math.radians(-90 + 36 * k)) * (26 if k % 2 == 0 else 11)) for k in range(10)]
+    for k in range(0, 10, 2):  # the star as five convex points around a centre
+        coin.polygon([(64, 60), star[k - 1], star[k], star[(k + 1) % 10]], DEEP_GOLD)
+    coin.save(sprite("coin"))
+    followers = Canvas(128, 128)
+    followers.smooth_ellipse(86, 44, 18, 18, (150, 110, 170, 255))      # a second person behind
+    followers.rounded_rect(58, 68, 114, 118, 24, (150, 110, 170, 255))
+    followers.smooth_ellipse(50, 40, 24, 24, PLUM)
+    followers.rounded_rect(12, 70, 88, 126, 30, PLUM)
+    followers.save(sprite("icon_followers"))
 
 
 def write_wave(path, samples, rate=22050):

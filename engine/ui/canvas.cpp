@@ -31,12 +31,21 @@ void Canvas::OnEnabled()
 
 void Canvas::OnDisabled() { std::erase(Registry().enabled, this); }
 
+Rect Canvas::ScreenArea() const
+{
+    const glm::vec2 screen = Screen::Size();
+    if (!std::isfinite(maxAspect) || !(maxAspect > 0.0f) || screen.x <= screen.y * maxAspect)
+        return {0.0f, 0.0f, screen.x, screen.y};
+    const float width = screen.y * maxAspect;
+    return {(screen.x - width) / 2.0f, 0.0f, width, screen.y};
+}
+
 float Canvas::ScaleFactor() const
 {
     float scale = constantScaleFactor;
     if (scaleMode == CanvasScaleMode::ScaleWithScreenSize) {
         if (!(referenceResolution.x > 0.0f) || !(referenceResolution.y > 0.0f)) return 1.0f;
-        glm::vec2 screen = Screen::Size();
+        glm::vec2 screen = ScreenArea().Size();
         float match = std::isfinite(matchWidthOrHeight) ? glm::clamp(matchWidthOrHeight, 0.0f, 1.0f) : 0.5f;
         // Blending the logarithms keeps a screen twice as wide and half as tall at scale 1.
         float logWidth = std::log2(screen.x / referenceResolution.x);
@@ -46,13 +55,15 @@ float Canvas::ScaleFactor() const
     return std::isfinite(scale) && scale > 0.0f ? scale : 1.0f;
 }
 
-glm::vec2 Canvas::Size() const { return Screen::Size() / ScaleFactor(); }
+glm::vec2 Canvas::Size() const { return ScreenArea().Size() / ScaleFactor(); }
 
 Rect Canvas::SafeArea() const
 {
-    Rect area = Screen::SafeArea();
-    float scale = ScaleFactor();
-    return {area.x / scale, area.y / scale, area.width / scale, area.height / scale};
+    const Rect covered = ScreenArea();
+    const glm::vec2 low = glm::clamp(Screen::SafeArea().Min(), covered.Min(), covered.Max()) - covered.Min();
+    const glm::vec2 high = glm::clamp(Screen::SafeArea().Max(), covered.Min(), covered.Max()) - covered.Min();
+    const float scale = ScaleFactor();
+    return Rect::FromCorners(low / scale, high / scale);
 }
 
 bool Canvas::IsRootCanvas() const

@@ -1,4 +1,8 @@
 // The root of a screen-space UI: maps its canvas units to screen pixels by a scale factor.
+//
+// A canvas covers the whole screen, or, with `maxAspect` set, at most a centred column of
+// that width-to-height ratio: a portrait layout on a landscape screen keeps its shape, and
+// what lies beside the column is left to canvases drawn behind it.
 #pragma once
 
 #include <cstdint>
@@ -23,12 +27,17 @@ public:
     // 0 follows the screen's width, 1 its height, in between a geometric blend of both.
     float matchWidthOrHeight = 0.5f;
     float constantScaleFactor = 1.0f;
+    // The widest the canvas may be, as width over height (9/16 for a portrait phone
+    // layout); 0, or a value that is no positive number, for the whole screen.
+    float maxAspect = 0.0f;
     // Canvases draw in rising order; equal orders keep their creation order.
     int sortingOrder = 0;
 
+    // The part of the screen the canvas covers, in screen pixels.
+    Rect ScreenArea() const;
     // Screen pixels per canvas unit (1 when the settings make no sense).
     float ScaleFactor() const;
-    // The screen and its safe area, in canvas units.
+    // The covered area and the safe part of it, in canvas units from its lower-left corner.
     glm::vec2 Size() const;
     Rect SafeArea() const;
     // A canvas under another canvas is laid out as a plain element of the outer one.

@@ -1,4 +1,4 @@
-// A sprite drawn in the element's rectangle, whole or partly filled.
+// A sprite drawn in the element's rectangle: whole, partly filled, or sliced.
 #pragma once
 
 #include <string>
@@ -7,7 +7,9 @@
 
 namespace Zorvikon {
 
-enum class ImageType { Simple, Filled };
+// Sliced keeps the sprite's corners at a fixed size and stretches only its edges and middle,
+// so one rounded sprite makes cards and chips of any shape.
+enum class ImageType { Simple, Filled, Sliced };
 // Horizontal fills from the left, vertical from the bottom, radial clockwise from the top.
 enum class FillMethod { Horizontal, Vertical, Radial };
 
@@ -16,6 +18,10 @@ public:
     std::string sprite;  // resource name of the sprite; empty draws a plain rectangle
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
+    // Sliced: how many pixels from each edge of the sprite are its border, and how many
+    // canvas units that border takes on screen (cut to half the element where it is smaller).
+    float spriteBorder = 0.0f;
+    float borderSize = 0.0f;
 
     // Fraction shown when filled, in [0, 1]; a value that is not a number reads as 0.
     float FillAmount() const { return fillAmount_; }

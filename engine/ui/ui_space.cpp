@@ -10,7 +10,7 @@ namespace Zorvikon {
 UiSpace UiSpace::OfCanvas(const Canvas& canvas)
 {
     glm::vec2 size = canvas.Size();
-    return {Rect{0.0f, 0.0f, size.x, size.y}, glm::vec2(canvas.ScaleFactor()), glm::vec2(0.0f)};
+    return {Rect{0.0f, 0.0f, size.x, size.y}, glm::vec2(canvas.ScaleFactor()), canvas.ScreenArea().Min()};
 }
 
 UiSpace UiSpace::OfChild(const UiSpace& parent, const Object& child)

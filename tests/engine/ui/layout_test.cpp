@@ -72,6 +72,47 @@ TEST_F(LayoutTest, ChildrenLayOutInsideTheirParentsScaledRectangle)
     EXPECT_EQ(layout.ScreenRect(), (Rect{100, 150, 300, 300}));
 }
 
+TEST_F(LayoutTest, ACanvasWithAMaxAspectKeepsItsShapeInACentredColumn)
+{
+    canvas.matchWidthOrHeight = 0.0f;
+    canvas.maxAspect = 9.0f / 16.0f;
+    Object& corner = Element("top right", {0, 0}, {108, 192});
+    auto& layout = *corner.GetComponent<RectTransform>();
+    layout.anchorMin = layout.anchorMax = layout.pivot = {1.0f, 1.0f};
+    struct Case {
+        glm::vec2 screen;
+        Rect area;    // what the canvas covers
+        Rect corner;  // the element in the column's top right corner
+    };
+    for (const Case& test : {Case{{1280, 720}, {437.5f, 0, 405, 720}, {802, 648, 40.5f, 72}},
+                             Case{{700, 800}, {125, 0, 450, 800}, {530, 720, 45, 80}},
+                             Case{{1080, 1920}, {0, 0, 1080, 1920}, {972, 1728, 108, 192}},
+                             Case{{1080, 2400}, {0, 0, 1080, 2400}, {972, 2208, 108, 192}}}) {
+        SCOPED_TRACE(testing::Message() << test.screen.x << "x" << test.screen.y);
+        Screen::SetSize(test.screen.x, test.screen.y);
+        EXPECT_EQ(canvas.ScreenArea(), test.area);
+        EXPECT_NEAR(canvas.Size().x, 1080.0f, 1e-3f);  // the layout sees the same width
+        const Rect placed = layout.ScreenRect();
+        EXPECT_NEAR(placed.x, test.corner.x, 1e-3f);
+        EXPECT_NEAR(placed.y, test.corner.y, 1e-3f);
+        EXPECT_NEAR(placed.width, test.corner.width, 1e-3f);
+        EXPECT_NEAR(placed.height, test.corner.height, 1e-3f);
+    }
+
+    // Fingers find what is drawn: the element, not the empty side beside the column.
+    Screen::SetSize(1280, 720);
+    corner.AddComponent<Image>();
+    EXPECT_NE(Ui::HitTest({820, 700}), nullptr);
+    EXPECT_EQ(Ui::HitTest({1000, 700}), nullptr);
+
+    // The safe area is the screen's, cut to the column and counted from its corner.
+    Screen::SetSafeArea({0, 0, 1280, 680});
+    const Rect safe = canvas.SafeArea();
+    EXPECT_NEAR(safe.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(safe.width, 1080.0f, 1e-3f);
+    EXPECT_NEAR(safe.height, 680.0f / 0.375f, 1e-2f);
+}
+
 TEST_F(LayoutTest, ElementOutsideAnyCanvasHasAnEmptyRectangle)
 {
     auto& layout = engine().CreateObject("loose").AddComponent<RectTransform>();
