@@ -27,6 +27,7 @@ int RunHeadless(GameSession& session, const Options& options, std::ostream& out,
 {
     constexpr float kFrameSeconds = 1.0f / 60.0f;
     const int frames = options.frames.value_or(600);
+    if (options.size) Screen::SetSize(static_cast<float>(options.size->width), static_cast<float>(options.size->height));
     // Pictures asked for by the game are drawn off-screen like the one asked for here.
     ScreenCapture& capture = ScreenCapture::Of(session.engine());
     capture.SetWriter(writeScreenshot);

@@ -12,6 +12,19 @@ bool ParseNumber(const std::string& text, T& out)
     return error == std::errc() && end == text.data() + text.size();
 }
 
+// "450x800": two whole numbers of 1 to 16384 pixels.
+std::optional<ScreenSize> ParseSize(const std::string& text)
+{
+    const std::size_t cross = text.find('x');
+    ScreenSize size;
+    if (cross == std::string::npos || !ParseNumber(text.substr(0, cross), size.width) ||
+        !ParseNumber(text.substr(cross + 1), size.height))
+        return std::nullopt;
+    const auto fits = [](int pixels) { return pixels >= 1 && pixels <= 16384; };
+    if (!fits(size.width) || !fits(size.height)) return std::nullopt;
+    return size;
+}
+
 }  // namespace
 
 std::string UsageText()
@@ -23,6 +36,7 @@ std::string UsageText()
            "  --data-dir DIR      where progress is kept (default: the user's data folder)\n"
            "  --seed S            seed of the random generator\n"
            "  --screenshot FILE   write a PNG of the last frame when the run ends\n"
+           "  --size WxH          the window's size in pixels (headless: the picture's), e.g. 1280x720\n"
            "  --reset             start from fresh progress (asks first, unless --yes)\n"
            "  --yes               answer yes to the reset question\n"
            "  --help              show this text\n";
@@ -63,6 +77,11 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments)
                 options.frames = number;
             else
                 options.tapEvery = number;
+        } else if (flag == "--size") {
+            if (!hasValue) return fail("--size needs a size such as 450x800");
+            const std::string& value = arguments[++i];
+            options.size = ParseSize(value);
+            if (!options.size) return fail("--size needs a size such as 450x800, not \"" + value + "\"");
         } else if (flag == "--data-dir" || flag == "--screenshot") {
             if (!hasValue || arguments[i + 1].empty()) return fail(flag + " needs a path");
             std::filesystem::path path = arguments[++i];

@@ -10,6 +10,12 @@
 
 namespace Zorvikon::App {
 
+struct ScreenSize {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const ScreenSize&, const ScreenSize&) = default;
+};
+
 struct Options {
     bool headless = false;
     std::optional<int> frames;         // stop after this many frames
@@ -17,6 +23,7 @@ struct Options {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> screenshot;
+    std::optional<ScreenSize> size;    // the window's (or a headless picture's) size in pixels
     bool reset = false;
     bool yes = false;
     bool help = false;

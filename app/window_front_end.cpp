@@ -26,6 +26,9 @@ namespace {
 
 constexpr int kWindowWidth = 450;
 constexpr int kWindowHeight = 800;
+// Below this the counters' numbers would be too small to read.
+constexpr int kMinimumWidth = 300;
+constexpr int kMinimumHeight = 480;
 // After the last input the loop keeps full speed this long, so effects finish smoothly.
 constexpr double kBusySecondsAfterInput = 3.0;
 constexpr Uint32 kIdleWaitMilliseconds = 100;
@@ -201,8 +204,11 @@ int RunWindow(GameSession& session, const Options& options, const ArtPaths& art)
                   << "); run it with --headless on a machine without a display.\n";
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("Glowpost", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
-                                          kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const int width = std::max(kMinimumWidth, options.size ? options.size->width : kWindowWidth);
+    const int height = std::max(kMinimumHeight, options.size ? options.size->height : kWindowHeight);
+    SDL_Window* window = SDL_CreateWindow("Glowpost", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window) SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {

@@ -12,7 +12,8 @@ namespace {
 TEST(Options, FlagsAndTheirValuesAreRead)
 {
     ParseResult parsed = ParseOptions({"--headless", "--frames", "120", "--tap-every", "3", "--data-dir", "/tmp/x",
-                                       "--seed", "42", "--screenshot", "shot.png", "--reset", "--yes"});
+                                       "--seed", "42", "--screenshot", "shot.png", "--size", "1280x720", "--reset",
+                                       "--yes"});
     ASSERT_EQ(parsed.error, "");
     const Options& options = parsed.options;
     EXPECT_TRUE(options.headless);
@@ -21,6 +22,7 @@ TEST(Options, FlagsAndTheirValuesAreRead)
     EXPECT_EQ(options.dataDir, std::filesystem::path("/tmp/x"));
     EXPECT_EQ(options.seed, 42u);
     EXPECT_EQ(options.screenshot, std::filesystem::path("shot.png"));
+    EXPECT_EQ(options.size, (ScreenSize{1280, 720}));
     EXPECT_TRUE(options.reset);
     EXPECT_TRUE(options.yes);
 }
@@ -36,6 +38,9 @@ TEST(Options, MistakesAreNamed)
                              Case{{"--frames", "-1"}, "0 or more"},
                              Case{{"--seed", "1.5"}, "--seed"},
                              Case{{"--data-dir"}, "--data-dir needs a path"},
+                             Case{{"--size", "1280"}, "450x800, not \"1280\""},
+                             Case{{"--size", "0x720"}, "not \"0x720\""},
+                             Case{{"--size", "12x-5"}, "not \"12x-5\""},
                              Case{{"--windowed"}, "unknown option \"--windowed\""}}) {
         ParseResult parsed = ParseOptions(test.arguments);
         EXPECT_NE(parsed.error.find(test.fragment), std::string::npos) << parsed.error;
