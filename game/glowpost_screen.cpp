@@ -1,4 +1,9 @@
 // The layout of the game screen and the wiring of its views to the scene's assets.
+//
+// Canvas units of the 1080-wide column, y up. From the top: the counters, the level readout,
+// the bar and its marker labels; from the bottom: the upgrade card, the row of round buttons
+// and the cooldown heart; the character in the middle. Taller columns add room between the
+// groups; wider screens show the same column with the backdrop beside it.
 #include "game/glowpost_screen.h"
 
 #include <string>
@@ -13,57 +18,102 @@
 #include "engine/ui/text.h"
 #include "game/float_away.h"
 #include "game/glowpost_scene.h"
-#include "game/screen_elements.h"
+#include "game/key_tap.h"
+#include "game/panel_host.h"
 #include "game/view_followers.h"
-#include "game/view_pose_sprite.h"
-#include "progression/view_gem_coin_score_text.h"
+#include "game/view_level_up_banner.h"
 #include "game/view_like_effect.h"
 #include "game/view_like_progress.h"
 #include "game/view_marker.h"
+#include "game/view_pose_sprite.h"
 #include "game/view_progress_bar.h"
 #include "game/view_total_likes.h"
 #include "game/view_upgrade_item.h"
+#include "progression/view_gem_coin_score_text.h"
 
 namespace Zorvikon::Glowpost {
 namespace {
 
-// Canvas units of a 1080 x 1920 portrait screen, y up, centre at the middle.
-constexpr glm::vec2 kCharacterSize{520.0f, 780.0f};  // the looks' 2:3 sprites
+
+constexpr glm::vec2 kTop{0.5f, 1.0f};
+constexpr glm::vec2 kBottom{0.5f, 0.0f};
+constexpr glm::vec2 kMiddle{0.5f, 0.5f};
+constexpr glm::vec2 kLeft{0.0f, 0.5f};
+constexpr glm::vec2 kRight{1.0f, 0.5f};
+constexpr glm::vec2 kCharacterSize{540.0f, 810.0f};  // the looks' 2:3 sprites
+
+// A soft shadow under a card: the same rounded shape, a little lower.
+void ShadowUnder(Engine& engine, Object& parent, glm::vec2 size, glm::vec2 position, float corner = 40.0f)
+{
+    Object& shadow = Element(engine, "Shadow", parent, {kMiddle, kMiddle, size, position + glm::vec2(0.0f, -10.0f)});
+    AddRoundedPicture(shadow, kShadow, corner);
+}
+
+Canvas& BuildBackdrop(Engine& engine)
+{
+    Object& root = engine.CreateObject("Backdrop");
+    auto& canvas = root.AddComponent<Canvas>();
+    canvas.referenceResolution = {1080.0f, 1920.0f};
+    canvas.matchWidthOrHeight = 1.0f;  // the sides' hearts keep their size with the height
+    canvas.sortingOrder = -1;
+    // Faint hearts beside the column, at fractions of the screen; a portrait screen hides them.
+    struct Dot {
+        glm::vec2 anchor;
+        float size;
+    };
+    for (const Dot& dot : {Dot{{0.06f, 0.82f}, 170.0f}, Dot{{0.17f, 0.55f}, 260.0f}, Dot{{0.08f, 0.22f}, 200.0f},
+                           Dot{{0.25f, 0.12f}, 120.0f}, Dot{{0.27f, 0.88f}, 110.0f}, Dot{{0.94f, 0.76f}, 220.0f},
+                           Dot{{0.83f, 0.45f}, 150.0f}, Dot{{0.93f, 0.16f}, 250.0f}, Dot{{0.75f, 0.90f}, 120.0f},
+                           Dot{{0.76f, 0.14f}, 110.0f}}) {
+        Object& heart = Element(engine, "Heart", root, {dot.anchor, kMiddle, {dot.size, dot.size * 0.9f}, {}});
+        AddPicture(heart, "heart", Color{1.0f, 1.0f, 1.0f, 0.22f});
+    }
+    return canvas;
+}
 
 template <class View>
-View& Counter(Engine& engine, Object& canvas, const std::string& name, float anchorX, const std::string& label)
+View& Counter(Engine& engine, Object& parent, const std::string& name, float anchorX, const std::string& icon,
+              const std::string& label)
 {
-    Object& group = Element(engine, name, canvas, {{anchorX, 1.0f}, {0.5f, 1.0f}, {340.0f, 170.0f}, {0.0f, -60.0f}});
-    Object& number = Element(engine, name + " Count", group, {{0.5f, 1.0f}, {0.5f, 1.0f}, {340.0f, 100.0f}, {}});
-    AddText(number, 64, kInk, TextAlignment::MiddleCenter, "0");
-    Object& caption = Element(engine, name + " Label", group, {{0.5f, 0.0f}, {0.5f, 0.0f}, {340.0f, 60.0f}, {}});
-    AddText(caption, 34, kSoftInk, TextAlignment::MiddleCenter, label);
+    constexpr glm::vec2 kSize{316.0f, 150.0f};
+    const glm::vec2 position{0.0f, -36.0f - kSize.y / 2.0f};
+    Object& group = Element(engine, name, parent, {{anchorX, 1.0f}, kMiddle, kSize, position});
+    ShadowUnder(engine, group, kSize, {}, 36.0f);
+    Object& face = Stretched(engine, "Face", group);
+    AddRoundedPicture(face, kCard, 36.0f);
+    Object& picture = Element(engine, "Icon", group, {kLeft, kLeft, {78.0f, 78.0f}, {22.0f, 0.0f}});
+    AddPicture(picture, icon, Color::White());
+    Object& number = Element(engine, name + " Count", group, {{0.0f, 1.0f}, {0.0f, 1.0f}, {196.0f, 84.0f}, {110.0f, -12.0f}});
+    AddText(number, 60, kInk, TextAlignment::MiddleLeft, "0");
+    Object& caption = Element(engine, name + " Label", group, {{0.0f, 0.0f}, {0.0f, 0.0f}, {196.0f, 50.0f}, {112.0f, 14.0f}});
+    AddText(caption, 32, kSoftInk, TextAlignment::MiddleLeft, label);
     return number.AddComponent<View>();
 }
 
-void BuildCounters(Engine& engine, Object& canvas, const GlowpostAssets& assets, GlowpostScreen& screen)
+void BuildCounters(Engine& engine, Object& column, const GlowpostAssets& assets, GlowpostScreen& screen)
 {
-    auto& followers = Counter<View_GLP_Followers>(engine, canvas, "Followers", 0.18f, "followers");
+    auto& followers = Counter<View_GLP_Followers>(engine, column, "Followers", 0.175f, "icon_followers", "followers");
     followers._numberOfFollowers = assets.followers;
     followers.OnGainFollowers = assets.followersGained;
     screen.followers = followers;
 
-    auto& likes = Counter<View_GLP_TotalLikes>(engine, canvas, "Likes", 0.5f, "likes");
+    auto& likes = Counter<View_GLP_TotalLikes>(engine, column, "Likes", 0.5f, "icon_likes", "likes");
     likes.OnAddLike = assets.likesAdded;
     likes.OnRemoveLike = assets.likesRemoved;
     screen.likes = likes;
 
-    auto& coins = Counter<View_GemCoinScoreText>(engine, canvas, "Coins", 0.82f, "coins");
+    auto& coins = Counter<View_GemCoinScoreText>(engine, column, "Coins", 0.825f, "coin", "coins");
     coins.textType = View_GemCoinScoreText::TextType::Coin;
     coins._textPrefix = "";
     screen.coins = coins;
 }
 
-void BuildProgressBar(Engine& engine, Object& canvas, const GlowpostAssets& assets, const GlowpostScreenSetup& setup,
+void BuildProgressBar(Engine& engine, Object& column, const GlowpostAssets& assets, const GlowpostScreenSetup& setup,
                       GlowpostScreen& screen)
 {
-    Object& bar = Element(engine, "Level Bar", canvas, {{0.5f, 1.0f}, {0.5f, 1.0f}, {860.0f, 44.0f}, {0.0f, -330.0f}});
-    AddPicture(bar, "white", kTrack);
+    constexpr glm::vec2 kBarSize{900.0f, 56.0f};
+    Object& bar = Element(engine, "Level Bar", column, {kTop, kTop, kBarSize, {0.0f, -290.0f}});
+    AddRoundedPicture(bar, kTrack, 28.0f);
     auto& slider = bar.AddComponent<Slider>();
     slider.SetInteractable(false);  // a display: fingers do not move it
     ColorBlock untinted;
@@ -71,7 +121,7 @@ void BuildProgressBar(Engine& engine, Object& canvas, const GlowpostAssets& asse
     slider.SetColors(untinted);
     Object& fillArea = Stretched(engine, "Fill Area", bar);
     Object& fill = Stretched(engine, "Fill", fillArea);
-    AddPicture(fill, "white", kAccent);
+    AddRoundedPicture(fill, kAccent, 28.0f);
     slider.SetFillRect(fill.GetComponent<RectTransform>());
 
     auto& view = bar.AddComponent<View_GLP_ProgressBar>();
@@ -83,10 +133,13 @@ void BuildProgressBar(Engine& engine, Object& canvas, const GlowpostAssets& asse
 
     for (float mark : setup.markers) {
         const std::string name = "Marker " + std::to_string(screen.markers.size());
-        Object& tick = Element(engine, name + " Tick", bar, {{mark, 0.5f}, {0.5f, 0.5f}, {4.0f, 44.0f}, {}});
-        AddPicture(tick, "white", kFaint);
-        Object& label = Element(engine, name, bar, {{mark, 1.0f}, {0.5f, 0.0f}, {120.0f, 48.0f}, {0.0f, 8.0f}});
-        AddText(label, 28, kSoftInk, TextAlignment::LowerCenter);
+        // The ends are the bar's own rounded ends; ticks between them.
+        if (mark > 0.0f && mark < 1.0f) {
+            Object& tick = Element(engine, name + " Tick", bar, {{mark, 0.5f}, kMiddle, {4.0f, kBarSize.y}, {}});
+            AddPicture(tick, "white", kFaint);
+        }
+        Object& label = Element(engine, name, bar, {{mark, 0.0f}, {0.5f, 1.0f}, {150.0f, 46.0f}, {0.0f, -6.0f}});
+        AddText(label, 30, kSoftInk, TextAlignment::UpperCenter);
         auto& marker = label.AddComponent<View_GLP_Marker>();
         marker._percentageMark = mark;
         marker._maxProgress = assets.goal;
@@ -120,8 +173,8 @@ ObjectTemplate LikeTextTemplate()
 {
     return ObjectTemplate("Like Text", [](Object& root) {
         auto& rect = root.AddComponent<RectTransform>();
-        rect.Place({0.5f, 0.5f}, {400.0f, 120.0f});
-        AddText(root, 84, kAccent, TextAlignment::MiddleCenter);
+        rect.Place(kMiddle, {460.0f, 130.0f});
+        AddText(root, 88, kAccent, TextAlignment::MiddleCenter);
         auto& floating = root.AddComponent<Behaviour_GLP_FloatAway>();
         floating._lifetime = 1.0f;
         floating._rise = 220.0f;
@@ -132,7 +185,7 @@ ObjectTemplate HeartTemplate()
 {
     return ObjectTemplate("Heart", [](Object& root) {
         auto& rect = root.AddComponent<RectTransform>();
-        rect.Place({0.5f, 0.5f}, {72.0f, 64.0f});
+        rect.Place(kMiddle, {72.0f, 64.0f});
         AddPicture(root, "heart", kAccent);
         auto& floating = root.AddComponent<Behaviour_GLP_FloatAway>();
         floating._lifetime = 1.2f;
@@ -141,16 +194,16 @@ ObjectTemplate HeartTemplate()
     });
 }
 
-void BuildCharacter(Engine& engine, Object& canvas, const GlowpostScene& scene, const GlowpostScreenSetup& setup,
+void BuildCharacter(Engine& engine, Object& column, const GlowpostScene& scene, const GlowpostScreenSetup& setup,
                     GlowpostScreen& screen)
 {
     const GlowpostAssets& assets = scene.assets;
-    Object& area = Element(engine, "Character Area", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, kCharacterSize, {0.0f, 60.0f}});
+    Object& area = Element(engine, "Character Area", column, {kMiddle, kMiddle, kCharacterSize, {0.0f, 50.0f}});
     screen.characterArea = area;
     ShowLooks(area, scene);
 
     // After the character, so the effect draws over the looks.
-    Object& effectObject = Element(engine, "Like Effect", area, {{0.5f, 0.9f}, {0.5f, 0.5f}, {10.0f, 10.0f}, {}});
+    Object& effectObject = Element(engine, "Like Effect", area, {{0.5f, 0.9f}, kMiddle, {10.0f, 10.0f}, {}});
     auto& effect = effectObject.AddComponent<View_GLP_LikeEffect>();
     effect._multiplyByLikes = setup.particlePerLike;
     effect._text = LikeTextTemplate();
@@ -158,7 +211,7 @@ void BuildCharacter(Engine& engine, Object& canvas, const GlowpostScene& scene, 
     if (assets.selfieFinished) assets.selfieFinished->Register(FloatChannel::Callback(&effect, &View_GLP_LikeEffect::SpawnText));
     screen.likeEffect = effect;
 
-    Object& cooldown = Element(engine, "Cooldown", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {110.0f, 98.0f}, {0.0f, -400.0f}});
+    Object& cooldown = Element(engine, "Cooldown", column, {kBottom, kBottom, {104.0f, 92.0f}, {0.0f, 500.0f}});
     AddPicture(cooldown, "heart", kFaint);
     Object& timer = Stretched(engine, "Cooldown Fill", cooldown);
     Image& timerImage = AddPicture(timer, "heart", kAccent);
@@ -173,34 +226,49 @@ void BuildCharacter(Engine& engine, Object& canvas, const GlowpostScene& scene, 
     screen.cooldown = progress;
 }
 
-void BuildUpgradeButton(Engine& engine, Object& canvas, const GlowpostAssets& assets, GlowpostScreen& screen)
+void BuildUpgradeCard(Engine& engine, Object& column, const GlowpostAssets& assets, GlowpostScreen& screen)
 {
-    Object& root = Element(engine, "Upgrade Button", canvas, {{0.5f, 0.0f}, {0.5f, 0.0f}, {920.0f, 260.0f}, {0.0f, 170.0f}});
-    auto& background = root.AddComponent<Image>();
-    background.sprite = "white";
-    auto& button = root.AddComponent<Button>();
+    constexpr glm::vec2 kCardSize{980.0f, 290.0f};
+    constexpr glm::vec2 kCardPlace{0.0f, 36.0f + kCardSize.y / 2.0f};
+    Object& card = Element(engine, "Upgrade Card", column, {kBottom, kMiddle, kCardSize, kCardPlace});
+    ShadowUnder(engine, card, kCardSize, {});
+    Object& face = Stretched(engine, "Face", card);
+    AddRoundedPicture(face, kCard, 40.0f);
+
+    // The whole card is the button; its chip shows whether it can be pressed.
+    Object& offer = Stretched(engine, "Upgrade Button", card);
+    auto& catcher = offer.AddComponent<Image>();
+    catcher.color = Color::Clear();  // invisible, but it catches the fingers on the card
+    Object& icon = Element(engine, "Icon", offer, {kLeft, kLeft, {160.0f, 240.0f}, {30.0f, 0.0f}});
+    auto& iconImage = icon.AddComponent<Image>();
+    iconImage.raycastTarget = false;
+    Object& name = Element(engine, "Name", offer, {{0.0f, 1.0f}, {0.0f, 1.0f}, {470.0f, 80.0f}, {215.0f, -34.0f}});
+    Text& nameText = AddText(name, 52, kInk, TextAlignment::MiddleLeft);
+    Object& likes = Element(engine, "Likes", offer, {{0.0f, 0.0f}, {0.0f, 0.0f}, {300.0f, 74.0f}, {215.0f, 88.0f}});
+    Text& likesText = AddText(likes, 56, kAccent, TextAlignment::MiddleLeft);
+    Object& likesLabel = Element(engine, "Likes Label", offer, {{0.0f, 0.0f}, {0.0f, 0.0f}, {330.0f, 50.0f}, {215.0f, 40.0f}});
+    AddText(likesLabel, 32, kSoftInk, TextAlignment::MiddleLeft, "likes per selfie");
+
+    constexpr glm::vec2 kChipSize{270.0f, 190.0f};
+    Object& chip = Element(engine, "Buy", offer, {kRight, kRight, kChipSize, {-30.0f, 0.0f}});
+    Image& chipImage = AddRoundedPicture(chip, kBuyWaiting, 40.0f);
+    Object& buyLabel = Element(engine, "Buy Label", chip, {kTop, kTop, {250.0f, 70.0f}, {0.0f, -18.0f}});
+    AddText(buyLabel, 48, kOnAccent, TextAlignment::MiddleCenter, "Buy");
+    Object& coin = Element(engine, "Coin", chip, {{0.0f, 0.0f}, {0.0f, 0.0f}, {58.0f, 58.0f}, {24.0f, 32.0f}});
+    AddPicture(coin, "coin", Color::White());
+    Object& price = Element(engine, "Price", chip, {{0.0f, 0.0f}, {0.0f, 0.0f}, {170.0f, 70.0f}, {90.0f, 26.0f}});
+    Text& priceText = AddText(price, 52, kOnAccent, TextAlignment::MiddleLeft);
+
+    auto& button = offer.AddComponent<Button>();
     // The view's own colours tell ready from waiting; the disabled tint would only fade them.
     ColorBlock colors;
     colors.disabled = Color::White();
     button.SetColors(colors);
-    button.SetTargetGraphic(&background);
+    button.SetTargetGraphic(&chipImage);
 
-    Object& icon = Element(engine, "Icon", root, {{0.0f, 0.5f}, {0.0f, 0.5f}, {140.0f, 210.0f}, {30.0f, 0.0f}});
-    auto& iconImage = icon.AddComponent<Image>();
-    Object& name = Element(engine, "Name", root, {{0.0f, 1.0f}, {0.0f, 1.0f}, {520.0f, 76.0f}, {200.0f, -24.0f}});
-    Text& nameText = AddText(name, 50, kInk, TextAlignment::MiddleLeft);
-    Object& likesLabel = Element(engine, "Likes Label", root, {{0.0f, 0.0f}, {0.0f, 0.0f}, {330.0f, 50.0f}, {200.0f, 110.0f}});
-    AddText(likesLabel, 30, kSoftInk, TextAlignment::MiddleLeft, "likes per selfie");
-    Object& likes = Element(engine, "Likes", root, {{0.0f, 0.0f}, {0.0f, 0.0f}, {330.0f, 70.0f}, {200.0f, 36.0f}});
-    Text& likesText = AddText(likes, 52, kInk, TextAlignment::MiddleLeft);
-    Object& priceLabel = Element(engine, "Price Label", root, {{1.0f, 0.0f}, {1.0f, 0.0f}, {260.0f, 50.0f}, {-30.0f, 110.0f}});
-    AddText(priceLabel, 30, kSoftInk, TextAlignment::MiddleRight, "coins");
-    Object& price = Element(engine, "Price", root, {{1.0f, 0.0f}, {1.0f, 0.0f}, {260.0f, 70.0f}, {-30.0f, 36.0f}});
-    Text& priceText = AddText(price, 52, kInk, TextAlignment::MiddleRight);
-
-    auto& view = root.AddComponent<View_GLP_UpgradeItem>();
-    view._interactableColor = kButtonReady;
-    view._notInteractableColor = kButtonWaiting;
+    auto& view = offer.AddComponent<View_GLP_UpgradeItem>();
+    view._interactableColor = kBuyReady;
+    view._notInteractableColor = kBuyWaiting;
     view._icon = iconImage;
     view._name = nameText;
     view._quantity = likesText;
@@ -212,25 +280,57 @@ void BuildUpgradeButton(Engine& engine, Object& canvas, const GlowpostAssets& as
     screen.upgradeButton = button;
 }
 
+void BuildPanelHost(Engine& engine, Object& column, const GlowpostScene& scene, GlowpostScreen& screen)
+{
+    Object& row = Element(engine, "Panel Buttons", column, {kBottom, kBottom, {1000.0f, 132.0f}, {0.0f, 346.0f}});
+    Object& layer = Stretched(engine, "Panels and Popups", column);  // last: over everything
+    auto& host = column.AddComponent<Behaviour_GLP_PanelHost>();
+    host._row = row;
+    host._layer = layer;
+    screen.panels = host;
+    if (Behaviour_GLP_KeyTap* keys = scene.keyTap.Get()) {
+        keys->_blocked = [panels = Handle<Behaviour_GLP_PanelHost>(host)] {
+            const Behaviour_GLP_PanelHost* alive = panels.Get();
+            return alive && alive->Blocking();
+        };
+    }
+
+    auto& banner = layer.AddComponent<View_GLP_LevelUpBanner>();
+    banner.OnConversionEnd = scene.assets.conversionFinished;
+    banner._followers = scene.followers;
+    banner._host = host;
+    screen.levelUpBanner = banner;
+}
+
 }  // namespace
 
 GlowpostScreen BuildGlowpostScreen(Engine& engine, const GlowpostScene& scene, const GlowpostScreenSetup& setup)
 {
     GlowpostScreen screen;
     Engine::BuildScope build(engine);
+    screen.backdrop = BuildBackdrop(engine);
+
     Object& root = engine.CreateObject("Game Screen");
     auto& canvas = root.AddComponent<Canvas>();
     canvas.scaleMode = CanvasScaleMode::ScaleWithScreenSize;
     canvas.referenceResolution = {1080.0f, 1920.0f};
-    // Portrait phones differ in height, not in width: the width is kept, taller screens
-    // get more room between the groups anchored at the top, middle and bottom.
+    // Portrait phones differ in height, not in width: the width is kept, taller screens get
+    // more room between the groups anchored at the top, middle and bottom. Wider screens
+    // show the column whole, the backdrop beside it.
     canvas.matchWidthOrHeight = 0.0f;
+    canvas.maxAspect = kGlowpostMaxAspect;
     screen.canvas = canvas;
+    // The column's own background, with a soft edge where the backdrop shows beside it.
+    Object& edge = Stretched(engine, "Column Edge", root, -14.0f);
+    AddPicture(edge, "white", kShadow);
+    Object& background = Stretched(engine, "Background", root);
+    AddPicture(background, "white", kBackground);
 
     BuildCounters(engine, root, scene.assets, screen);
     BuildProgressBar(engine, root, scene.assets, setup, screen);
     BuildCharacter(engine, root, scene, setup, screen);
-    BuildUpgradeButton(engine, root, scene.assets, screen);
+    BuildUpgradeCard(engine, root, scene.assets, screen);
+    BuildPanelHost(engine, root, scene, screen);
     return screen;
 }
 

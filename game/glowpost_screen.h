@@ -1,12 +1,14 @@
-// The game screen over the game scene: a portrait canvas with the follower and like
-// counters, the level bar and its markers, the character with its looks, the selfie
-// cooldown, the floating like effect and the upgrade button.
+// The game screen over the game scene: a portrait column (kept whole on any screen, the
+// sides filled by a backdrop) with the counters and the level bar at the top, the character
+// with its looks, cooldown and like effect in the middle, the round panel buttons and the
+// upgrade card at the bottom, and the layer where panels and popups show.
 #pragma once
 
 #include <vector>
 
 #include "engine/color.h"
 #include "engine/handle.h"
+#include "game/screen_elements.h"
 
 namespace Zorvikon {
 class Button;
@@ -20,7 +22,9 @@ class View_GemCoinScoreText;
 namespace Zorvikon::Glowpost {
 
 struct GlowpostScene;
+class Behaviour_GLP_PanelHost;
 class View_GLP_Followers;
+class View_GLP_LevelUpBanner;
 class View_GLP_LikeEffect;
 class View_GLP_LikeProgress;
 class View_GLP_Marker;
@@ -28,18 +32,22 @@ class View_GLP_ProgressBar;
 class View_GLP_TotalLikes;
 class View_GLP_UpgradeItem;
 
-// The light pastel the screen's colours are chosen against, for the front-end to clear to.
-inline constexpr Color kGlowpostBackground{1.0f, 0.93f, 0.95f, 1.0f};
+// What the front-end clears to: the backdrop beside the game's column.
+inline constexpr Color kGlowpostBackground = kBackdrop;
+
+// The shape of the game's column: as wide as a portrait phone at most.
+inline constexpr float kGlowpostMaxAspect = 9.0f / 16.0f;
 
 struct GlowpostScreenSetup {
     float progressDelay = 0.2f;      // real seconds before the bar follows a new fill
     float progressTweenTime = 0.4f;  // seconds of the bar's tween
-    std::vector<float> markers = {0.25f, 0.5f, 0.75f, 1.0f};  // fractions of the goal
+    std::vector<float> markers = {0.0f, 0.25f, 0.5f, 0.75f, 1.0f};  // fractions of the goal
     bool particlePerLike = true;     // one heart per like of a selfie, or one heart
 };
 
 struct GlowpostScreen {
-    Handle<Canvas> canvas;
+    Handle<Canvas> canvas;    // the game's column
+    Handle<Canvas> backdrop;  // the whole screen, behind the column
     Handle<View_GLP_Followers> followers;
     Handle<View_GLP_TotalLikes> likes;
     Handle<View_GemCoinScoreText> coins;
@@ -51,11 +59,15 @@ struct GlowpostScreen {
     Handle<View_GLP_LikeEffect> likeEffect;
     Handle<View_GLP_UpgradeItem> upgradeItem;
     Handle<Button> upgradeButton;
+    // The row of round buttons and the panels and popups they open (see panel_host.h).
+    Handle<Behaviour_GLP_PanelHost> panels;
+    Handle<View_GLP_LevelUpBanner> levelUpBanner;
 };
 
 // Builds the screen into the engine's current scene, on the scene's assets. Call it after
-// BuildGlowpostScene, in the same scene builder. Only the upgrade button catches fingers:
-// a tap anywhere else still reaches the tap input.
+// BuildGlowpostScene, in the same scene builder. Only controls catch fingers (the upgrade
+// card, the round buttons, what panels and popups show): a tap anywhere else still reaches
+// the tap input.
 GlowpostScreen BuildGlowpostScreen(Engine& engine, const GlowpostScene& scene, const GlowpostScreenSetup& setup = {});
 
 }  // namespace Zorvikon::Glowpost

@@ -15,10 +15,12 @@ Object& Element(Engine& engine, const std::string& name, Object& parent, const P
     return object;
 }
 
-Object& Stretched(Engine& engine, const std::string& name, Object& parent)
+Object& Stretched(Engine& engine, const std::string& name, Object& parent, float margin)
 {
     Object& object = engine.CreateObject(name, &parent);
-    object.AddComponent<RectTransform>().Stretch();
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.Stretch();
+    rect.sizeDelta = {-2.0f * margin, -2.0f * margin};
     return object;
 }
 
@@ -38,6 +40,15 @@ Image& AddPicture(Object& object, std::string sprite, Color color)
     image.sprite = std::move(sprite);
     image.color = color;
     image.raycastTarget = false;
+    return image;
+}
+
+Image& AddRoundedPicture(Object& object, Color color, float corner)
+{
+    Image& image = AddPicture(object, kRoundedSprite, color);
+    image.type = ImageType::Sliced;
+    image.spriteBorder = kRoundedSpriteBorder;
+    image.borderSize = corner;
     return image;
 }
 

@@ -16,6 +16,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/button.h"
+#include "game/screen_elements.h"
+#include "game/view_followers.h"
 #include "game/likes.h"
 #include "game/view_progress_bar.h"
 #include "tests/support/scratch_folder.h"
@@ -47,15 +51,21 @@ struct Picture {
 
 bool Same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
+// A fresh game over the folder, with the repository's resources.
+SessionConfig FreshGame(const Testing::ScratchFolder& dataDir)
+{
+    SessionConfig config;
+    config.dataDir = dataDir.path();
+    config.resourcesDir = ZORVIKON_TEST_RESOURCES_DIR;
+    config.seed = 1;
+    return config;
+}
+
 TEST(ScreenPicture, TheLevelBarIsFilledAsFarAsTheProgress)
 {
     const Testing::ScratchFolder dataDir("glowpost-picture");
     {
-        SessionConfig config;
-        config.dataDir = dataDir.path();
-        config.resourcesDir = ZORVIKON_TEST_RESOURCES_DIR;
-        config.seed = 1;
-        GameSession session(config);
+        GameSession session(FreshGame(dataDir));
         Screen::SetSize(1080.0f, 1920.0f);
         // Forty selfies of one like each: the bar of the first level (100) is 40% full.
         for (int frame = 0; frame < 60 * 120 && session.scene().likes->totalLikes() < 40; ++frame) {
@@ -84,6 +94,47 @@ TEST(ScreenPicture, TheLevelBarIsFilledAsFarAsTheProgress)
         EXPECT_TRUE(Same(filledNearStart, filledNearEnd));
         EXPECT_TRUE(Same(emptyAfter, emptyNearEnd));
         EXPECT_FALSE(Same(filledNearEnd, emptyAfter));
+    }
+}
+
+bool Near(SDL_Color a, Color b)
+{
+    const auto close = [](Uint8 channel, float value) { return std::abs(channel - value * 255.0f) <= 3.0f; };
+    return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
+}
+
+TEST(ScreenPicture, EveryWindowShapeShowsTheWholeColumnWithTheBackdropBeside)
+{
+    for (glm::vec2 size : {glm::vec2(450.0f, 800.0f), glm::vec2(1280.0f, 720.0f), glm::vec2(700.0f, 800.0f)}) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        const Testing::ScratchFolder dataDir("glowpost-shape");
+        GameSession session(FreshGame(dataDir));
+        Screen::SetSize(size.x, size.y);
+        for (int frame = 0; frame < 30; ++frame) session.Tick(1.0f / 60.0f);
+
+        const fs::path file = dataDir / "shape.png";
+        ASSERT_TRUE(SaveOffscreenImage(ArtPaths::Under(ZORVIKON_TEST_RESOURCES_DIR), kBackground, file));
+        Picture picture(file);
+        ASSERT_NE(picture.surface, nullptr);
+        ASSERT_EQ(picture.surface->w, static_cast<int>(size.x));
+
+        const Rect column = session.screen().canvas->ScreenArea();
+        const auto rectOf = [](const Object& object) { return object.GetComponent<RectTransform>()->ScreenRect(); };
+        // Beside a narrow column the backdrop shows; inside it, the pastel around the parts.
+        if (column.x >= 2.0f) {
+            EXPECT_TRUE(Near(picture.At({1.0f, size.y / 2.0f}), kBackground));
+        }
+        const Rect bar = rectOf(session.screen().progressBar->object());
+        const Rect character = rectOf(*session.screen().characterArea.Get());
+        const Rect card = rectOf(session.screen().upgradeButton->object());
+        EXPECT_TRUE(Near(picture.At({column.x + 4.0f, (bar.y + character.Max().y) / 2.0f}), Glowpost::kBackground));
+        // Each part is drawn where the layout put it: the counters' and the card's white faces,
+        // the empty bar's track, the look in the character area.
+        const Rect counter = rectOf(*session.screen().followers->object().Parent());
+        EXPECT_TRUE(Near(picture.At({counter.x + counter.width * 0.5f, counter.y + 8.0f}), Color::White()));
+        EXPECT_TRUE(Near(picture.At({card.x + card.width * 0.55f, card.Max().y - 8.0f}), Color::White()));
+        EXPECT_FALSE(Near(picture.At(bar.Center()), Glowpost::kBackground));
+        EXPECT_FALSE(Near(picture.At(character.Center()), Glowpost::kBackground));
     }
 }
 
@@ -122,6 +173,32 @@ TEST(ScreenPicture, FillMethodsShowThePartTheyShould)
         EXPECT_EQ(shown.r, 255) << static_cast<int>(test.method);
         EXPECT_EQ(hidden.r, 0) << static_cast<int>(test.method);
     }
+}
+
+TEST(ScreenPicture, ASlicedImageKeepsItsRoundCornersAtAnyShape)
+{
+    Engine engine;
+    Screen::SetSize(400.0f, 100.0f);
+    Object& root = engine.CreateObject("Canvas");
+    root.AddComponent<Canvas>().scaleMode = CanvasScaleMode::ConstantPixelSize;
+    Object& card = engine.CreateObject("Card", &root);
+    card.AddComponent<RectTransform>().Stretch();
+    Image& image = card.AddComponent<Image>();
+    image.sprite = "rounded";
+    image.type = ImageType::Sliced;
+    image.spriteBorder = 48.0f;
+    image.borderSize = 40.0f;
+
+    const Testing::ScratchFolder folder("glowpost-sliced");
+    const fs::path file = folder / "sliced.png";
+    ASSERT_TRUE(SaveOffscreenImage(ArtPaths::Under(ZORVIKON_TEST_RESOURCES_DIR), Color::Black(), file));
+    Picture picture(file);
+    ASSERT_NE(picture.surface, nullptr);
+    // Corners round at 40 pixels whatever the width; edges and middle filled.
+    for (glm::vec2 corner : {glm::vec2(2, 2), glm::vec2(397, 2), glm::vec2(2, 97), glm::vec2(397, 97)})
+        EXPECT_EQ(picture.At(corner).r, 0) << corner.x << "," << corner.y;
+    for (glm::vec2 filled : {glm::vec2(200, 2), glm::vec2(2, 50), glm::vec2(200, 50), glm::vec2(40, 40)})
+        EXPECT_EQ(picture.At(filled).r, 255) << filled.x << "," << filled.y;
 }
 
 }  // namespace

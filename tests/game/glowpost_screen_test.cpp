@@ -3,6 +3,7 @@
 // played through it.
 #include "game/glowpost_screen.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_manager.h"
+#include "engine/input/key_input.h"
 #include "engine/input/touch_input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -20,8 +22,12 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
+#include "game/followers.h"
 #include "game/glowpost_scene.h"
 #include "game/likes.h"
+#include "game/panel_host.h"
+#include "game/view_level_up_banner.h"
+#include "progression/view_gem_coin_score_text.h"
 #include "game/view_followers.h"
 #include "game/view_like_effect.h"
 #include "game/view_like_progress.h"
@@ -96,7 +102,7 @@ TEST_F(GlowpostScreenTest, AfterTheFirstFrameItShowsTheLoadedGame)
     EXPECT_EQ(TextOf(Live(screen.likes)).text, "20");
     std::vector<std::string> marks;
     for (const auto& marker : screen.markers) marks.push_back(TextOf(Live(marker)).text);
-    EXPECT_EQ(marks, (std::vector<std::string>{"25", "50", "75", "100"}));
+    EXPECT_EQ(marks, (std::vector<std::string>{"0", "25", "50", "75", "100"}));
 
     const View_GLP_UpgradeItem& upgrade = Live(screen.upgradeItem);
     ASSERT_TRUE(upgrade.currentShowingItem());
@@ -120,9 +126,11 @@ TEST_F(GlowpostScreenTest, AfterTheFirstFrameItShowsTheLoadedGame)
     EXPECT_TRUE(scene.lookObjects.front()->ActiveInHierarchy());
 }
 
-TEST_F(GlowpostScreenTest, ThePartsFitAPortraitScreenWithoutOverlapping)
+TEST_F(GlowpostScreenTest, ThePartsFitEveryScreenWithoutOverlapping)
 {
-    for (glm::vec2 size : {glm::vec2(1080.0f, 1920.0f), glm::vec2(1080.0f, 2400.0f), glm::vec2(720.0f, 1280.0f)}) {
+    // Phones of two shapes, a small one, the default window, a square-ish and a landscape one.
+    for (glm::vec2 size : {glm::vec2(1080.0f, 1920.0f), glm::vec2(1080.0f, 2400.0f), glm::vec2(720.0f, 1280.0f),
+                           glm::vec2(450.0f, 800.0f), glm::vec2(700.0f, 800.0f), glm::vec2(1280.0f, 720.0f)}) {
         SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
         Restart();
         Screen::SetSize(size.x, size.y);
@@ -131,12 +139,20 @@ TEST_F(GlowpostScreenTest, ThePartsFitAPortraitScreenWithoutOverlapping)
 
         const Rect parts[] = {RectOf(*screen.followers->object().Parent()),
                               RectOf(*screen.likes->object().Parent()),
+                              RectOf(*screen.coins->object().Parent()),
                               RectOf(Live(screen.progressBar)), RectOf(Live(screen.characterArea)),
                               RectOf(*screen.cooldown->object().Parent()),
+                              RectOf(*screen.panels->_row.Get()),
                               RectOf(Live(screen.upgradeButton))};
-        const Rect whole{0.0f, 0.0f, size.x, size.y};
+        // The column keeps a portrait shape, centred; everything is inside it.
+        const Rect column = screen.canvas->ScreenArea();
+        EXPECT_LE(column.width, column.height * 9.0f / 16.0f + 0.5f);
+        EXPECT_NEAR(column.Center().x, size.x / 2.0f, 0.5f);
+        const auto inside = [&column](const Rect& part) {
+            return column.Contains(part.Min()) && column.Contains(part.Max());
+        };
         for (const Rect& part : parts) {
-            EXPECT_TRUE(whole.Contains(part.Min()) && whole.Contains(part.Max()));
+            EXPECT_TRUE(inside(part));
             for (const Rect& other : parts) {
                 if (&part == &other) continue;
                 const bool apart = part.Max().x <= other.x || other.Max().x <= part.x || part.Max().y <= other.y ||
@@ -144,16 +160,19 @@ TEST_F(GlowpostScreenTest, ThePartsFitAPortraitScreenWithoutOverlapping)
                 EXPECT_TRUE(apart);
             }
         }
+        // The marker labels hang under the bar, above the character.
         for (const auto& marker : screen.markers) {
             const Rect label = RectOf(Live(marker));
-            EXPECT_TRUE(whole.Contains(label.Min()) && whole.Contains(label.Max()));
-            EXPECT_GT(parts[0].y, label.Max().y);
+            EXPECT_TRUE(inside(label));
+            EXPECT_GE(parts[3].y, label.Max().y);
+            EXPECT_GT(label.y, parts[4].Max().y);
         }
-        // Top to bottom: counters, bar, character, cooldown, button.
-        EXPECT_GT(parts[0].y, parts[2].Max().y);
-        EXPECT_GT(parts[2].y, parts[3].Max().y);
+        // Top to bottom: counters, bar, character, cooldown, round buttons, card.
+        EXPECT_GT(parts[0].y, parts[3].Max().y);
         EXPECT_GT(parts[3].y, parts[4].Max().y);
         EXPECT_GT(parts[4].y, parts[5].Max().y);
+        EXPECT_GT(parts[5].y, parts[6].Max().y);
+        EXPECT_GT(parts[6].y, parts[7].Max().y);
     }
 }
 
@@ -207,6 +226,45 @@ TEST_F(GlowpostScreenTest, PressingTheAffordableUpgradeChangesTheLookAndOffersTh
     EXPECT_EQ(screen.upgradeItem->currentShowingItem()->id, "look_2");
     EXPECT_FALSE(screen.upgradeButton->Interactable());
     EXPECT_EQ(scene.likes->totalLikes(), 0);  // the press took no selfie
+}
+
+TEST_F(GlowpostScreenTest, ALevelUpIsAnnouncedByABannerWithWhatItBrought)
+{
+    engine().settings().SetInt("GLP_Likes_Progress", 99);
+    Build();
+    Frames(1, kFrame);
+    EXPECT_EQ(screen.panels->ShownPopupTitle(), "");
+
+    Tap(RectOf(Live(screen.characterArea)).Center());
+    Frames(5, kFrame);
+    ASSERT_EQ(scene.followers->progressLevel(), 2);
+    EXPECT_EQ(screen.panels->ShownPopupTitle(), "Level 2!");
+    const Object* banner = nullptr;
+    for (Object* shown : screen.panels->_layer->Children())
+        if (shown->Name() == "Level 2!") banner = shown;
+    ASSERT_TRUE(banner);
+    std::vector<std::string> texts;
+    for (const Text* text : banner->GetComponentsInChildren<Text>()) texts.push_back(text->text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "+100 followers  \u00b7  +100 coins"), texts.end());
+    EXPECT_FALSE(screen.panels->Blocking()) << "the player keeps tapping";
+}
+
+TEST_F(GlowpostScreenTest, SpaceTakesASelfieUnlessAPanelIsOpen)
+{
+    Build();
+    screen.panels->AddPanel({"Settings", "", {}});
+    Frames(1, kFrame);
+    screen.panels->Open("Settings");
+    KeyInput::InjectDown(Key::Space);
+    KeyInput::InjectUp(Key::Space);
+    Frames(6, kFrame);
+    EXPECT_EQ(scene.likes->totalLikes(), 0);
+
+    KeyInput::InjectDown(Key::Escape);  // closes the panel
+    KeyInput::InjectDown(Key::Space);
+    Frames(6, kFrame);
+    EXPECT_EQ(screen.panels->OpenPanelName(), "");
+    EXPECT_EQ(scene.likes->totalLikes(), 1);
 }
 
 }  // namespace
