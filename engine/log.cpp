@@ -1,13 +1,28 @@
-// Log lines go to the innermost capture, or to stderr.
+// Log lines reach the listeners, then the innermost capture, or stderr.
 #include "engine/log.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace Zorvikon {
 namespace {
 
 LogCapture* innermostCapture = nullptr;
 LogLevel printLevel = LogLevel::Info;
+
+struct SinkEntry {
+    std::uint64_t serial;
+    LogSink* sink;
+};
+std::vector<SinkEntry> sinks;
+std::uint64_t nextSinkSerial = 1;
+bool delivering = false;
+
+bool StillListening(const SinkEntry& entry)
+{
+    return std::any_of(sinks.begin(), sinks.end(), [&](const SinkEntry& live) { return live.serial == entry.serial; });
+}
 
 const char* Prefix(LogLevel level)
 {
@@ -25,6 +40,16 @@ namespace Log {
 
 void Write(LogLevel level, std::string_view text)
 {
+    if (!sinks.empty() && !delivering) {
+        const LogLine line{level, std::string(text)};
+        delivering = true;
+        // A listener may add or remove listeners: the walk is over a copy, and one removed
+        // meanwhile is passed over.
+        const std::vector<SinkEntry> listening = sinks;
+        for (const SinkEntry& entry : listening)
+            if (StillListening(entry)) entry.sink->listener_(line);
+        delivering = false;
+    }
     if (innermostCapture) {
         innermostCapture->lines_.push_back(LogLine{level, std::string(text)});
         return;
@@ -39,6 +64,16 @@ void Error(std::string_view text) { Write(LogLevel::Error, text); }
 void SetPrintLevel(LogLevel minimum) { printLevel = minimum; }
 
 }  // namespace Log
+
+LogSink::LogSink(Listener listener) : listener_(std::move(listener)), serial_(nextSinkSerial++)
+{
+    sinks.push_back({serial_, this});
+}
+
+LogSink::~LogSink()
+{
+    std::erase_if(sinks, [this](const SinkEntry& entry) { return entry.serial == serial_; });
+}
 
 LogCapture::LogCapture() : outer_(innermostCapture) { innermostCapture = this; }
 

@@ -1,7 +1,10 @@
-// The system's error channel: info, warning and error lines, and a capture for tests.
+// The system's error channel: info, warning and error lines, listeners on them (an in-game
+// console), and a capture for tests.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +48,24 @@ private:
     friend void Log::Write(LogLevel, std::string_view);
     std::vector<LogLine> lines_;
     LogCapture* outer_;
+};
+
+// While alive, hears every log line, captured or printed, in the order written. A line
+// written by a listener itself reaches no listener (it is still captured or printed), so
+// a listener that logs cannot loop. Main thread only.
+class LogSink {
+public:
+    using Listener = std::function<void(const LogLine& line)>;
+
+    explicit LogSink(Listener listener);
+    ~LogSink();
+    LogSink(const LogSink&) = delete;
+    LogSink& operator=(const LogSink&) = delete;
+
+private:
+    friend void Log::Write(LogLevel, std::string_view);
+    Listener listener_;
+    std::uint64_t serial_;
 };
 
 }  // namespace Zorvikon
