@@ -1,6 +1,7 @@
-// Assets loaded by resource path ("Zorvikon/StoreUrl"): registered in code, or read from a
-// JSON file under the resources folder by the type's own `LoadFromJson`. Loaded assets are
-// shared and cached, so every load of one path yields the same asset.
+// Assets loaded by resource path ("Zorvikon/StoreUrl"): registered in code, read from a
+// JSON file under the resources folder by the type's own `LoadFromJson`, or from a file of
+// the type's `kFileExtension` by its `LoadFromFile` (sounds). Loaded assets are shared and
+// cached, so every load of one path yields the same asset.
 #pragma once
 
 #include <filesystem>
@@ -44,6 +45,12 @@ public:
             std::optional<nlohmann::json> json = LoadJson(path);
             if (!json) return nullptr;
             std::shared_ptr<T> asset = T::LoadFromJson(*json);
+            if (asset) Register<T>(std::string(path), asset);
+            return asset;
+        } else if constexpr (requires(const std::filesystem::path& file) { T::LoadFromFile(file); }) {
+            std::optional<std::filesystem::path> file = Resolve(path, T::kFileExtension);
+            if (!file) return nullptr;
+            std::shared_ptr<T> asset = T::LoadFromFile(*file);
             if (asset) Register<T>(std::string(path), asset);
             return asset;
         } else {
