@@ -4,6 +4,8 @@
 
 namespace Zorvikon {
 
+Application::Application() : isDevelopmentBuild_(ZORVIKON_DEVELOPMENT_BUILD != 0) {}
+
 void Application::OpenURL(const std::string& url) const
 {
     if (opener_) {

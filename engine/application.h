@@ -13,6 +13,8 @@ class Application {
 public:
     using UrlOpener = std::function<void(const std::string& url)>;
 
+    Application();
+
     const std::string& Version() const { return version_; }
     void SetVersion(std::string version) { version_ = std::move(version); }
     const std::string& BundleIdentifier() const { return bundleIdentifier_; }
@@ -21,6 +23,10 @@ public:
     void SetPlatform(RuntimePlatform platform) { platform_ = platform; }
     bool IsEditor() const { return isEditor_; }
     void SetIsEditor(bool editor) { isEditor_ = editor; }
+    // A development build carries the tools for developers and testers (the debug menu).
+    // It starts as this program was built (the CMake option ZORVIKON_DEVELOPMENT_BUILD).
+    bool IsDevelopmentBuild() const { return isDevelopmentBuild_; }
+    void SetIsDevelopmentBuild(bool development) { isDevelopmentBuild_ = development; }
 
     // Frames per second the front-end aims for; -1 lets it choose.
     int TargetFrameRate() const { return targetFrameRate_; }
@@ -40,6 +46,7 @@ private:
     std::string bundleIdentifier_ = "com.zorvikon.glowpost";
     RuntimePlatform platform_ = RuntimePlatform::Desktop;
     bool isEditor_ = false;
+    bool isDevelopmentBuild_;
     int targetFrameRate_ = -1;
     int vSyncCount_ = 1;
     int refreshRate_ = 60;
