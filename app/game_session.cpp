@@ -1,6 +1,7 @@
 #include "app/game_session.h"
 
 #include "core/game_manager.h"
+#include "engine/input/text_input.h"
 #include "engine/platform/platform_services.h"
 #include "engine/ui/screen.h"
 #include "game/followers.h"
@@ -25,6 +26,7 @@ GameSession::GameSession(const SessionConfig& config)
     engine_ = std::make_unique<Engine>(std::move(engineConfig));
     PlatformServices::Of(*engine_).SetDataDirectory(config.dataDir);
     RegisterServiceStartHooks(*engine_);
+    TextInput::Register(*engine_);
 
     engine_->scenes().Register("Glowpost", [this](Engine& engine) {
         scene_ = Glowpost::BuildGlowpostScene(engine, Glowpost::LoadTuning(engine.resources(), "Glowpost/Tuning"));

@@ -15,6 +15,7 @@
 #include "app/texture_cache.h"
 #include "app/ui_renderer.h"
 #include "engine/input/key_input.h"
+#include "engine/input/text_input.h"
 #include "engine/input/touch_input.h"
 #include "engine/screen_capture.h"
 #include "engine/tween/tweens.h"
@@ -46,6 +47,7 @@ public:
             ui_.Draw(kBackground);
             return SaveRendererImage(renderer_, file);
         });
+        SDL_StopTextInput();
     }
 
     ~WindowLoop()
@@ -71,6 +73,7 @@ public:
             const float seconds = static_cast<float>(static_cast<double>(now - last) / frequency);
             last = now;
             session_.Tick(std::min(seconds, 0.25f));
+            FollowTextInput();
             ui_.Draw(kBackground);
             if (options.screenshot && (quit_ || StopRequested() || (options.frames && frame + 1 == *options.frames)))
                 SaveRendererImage(renderer_, *options.screenshot);
@@ -169,9 +172,26 @@ private:
                 NoteInput();
                 break;
             }
+            case SDL_TEXTINPUT:
+                TextInput::InjectText(event.text.text);
+                NoteInput();
+                break;
             default: break;
             }
         }
+    }
+
+    // The platform's text input (and an on-screen keyboard where there is one) is on only
+    // while a field is being edited, so keys typed over the game make no text.
+    void FollowTextInput()
+    {
+        const bool wanted = TextInput::WantsText();
+        if (wanted == textInputOn_) return;
+        textInputOn_ = wanted;
+        if (wanted)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
     }
 
     void Pace(Uint64 frameStart, double frequency) const
@@ -193,6 +213,7 @@ private:
     float pixelsPerPoint_ = 1.0f;
     double lastInputTime_ = 0.0;
     bool quit_ = false;
+    bool textInputOn_ = false;
 };
 
 }  // namespace

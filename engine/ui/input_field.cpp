@@ -84,6 +84,13 @@ void InputField::EndEdit()
     onEndEdit.Invoke(text_);
 }
 
+void InputField::Submit()
+{
+    if (!focused_) return;
+    onSubmit.Invoke(text_);
+    EndEdit();
+}
+
 void InputField::OnDisabled()
 {
     EndEdit();

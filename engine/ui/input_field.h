@@ -3,7 +3,8 @@
 //
 // The text never holds more than characterLimit characters (code points; 0: no limit).
 // onValueChanged runs with the new text whenever it really changes; onEndEdit runs with
-// the text when an edit ends (EndEdit, a finger down elsewhere, or the field disabled).
+// the text when an edit ends (EndEdit, a finger down elsewhere, or the field disabled);
+// onSubmit runs with it first when the edit ends by Submit (the Return key).
 #pragma once
 
 #include <string>
@@ -21,6 +22,7 @@ class InputField : public Selectable {
 public:
     WiredEvent<std::string> onValueChanged;
     WiredEvent<std::string> onEndEdit;
+    WiredEvent<std::string> onSubmit;
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string_view text);
@@ -42,6 +44,8 @@ public:
     void DeleteBackward();
     // Ends a running edit: unfocuses and runs onEndEdit.
     void EndEdit();
+    // Ends a running edit as submitted: onSubmit, then as EndEdit.
+    void Submit();
 
 protected:
     void OnClick() override { ActivateInputField(); }

@@ -136,5 +136,21 @@ TEST_F(WidgetsTest, InputFieldTakesTypingOnlyWhileFocusedAndReportsTheEndOfAnEdi
     EXPECT_FALSE(field.IsFocused());
 }
 
+TEST_F(WidgetsTest, ASubmittedEditReportsTheSubmitThenItsEnd)
+{
+    InputField& field = engine().CreateObject("field").AddComponent<InputField>();
+    std::vector<std::string> heard;
+    field.onSubmit.AddListener([&](std::string text) { heard.push_back("submit " + text); });
+    field.onEndEdit.AddListener([&](std::string text) { heard.push_back("end " + text); });
+    field.Submit();  // not being edited: nothing to submit
+    field.ActivateInputField();
+    field.InsertText("hi");
+    field.Submit();
+    field.ActivateInputField();
+    field.EndEdit();  // ended otherwise: no submit
+    EXPECT_EQ(heard, (std::vector<std::string>{"submit hi", "end hi", "end hi"}));
+    EXPECT_FALSE(field.IsFocused());
+}
+
 }  // namespace
 }  // namespace Zorvikon::Testing

@@ -1,0 +1,83 @@
+// Typed text reaches the field being edited, after the clicks of the same frame.
+#include <string>
+#include <vector>
+
+#include "engine/input/key_input.h"
+#include "engine/input/text_input.h"
+#include "engine/input/touch_input.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "tests/engine/ui/ui_fixture.h"
+
+namespace Zorvikon::Testing {
+namespace {
+
+class TextInputTest : public UiTest {
+protected:
+    TextInputTest()
+    {
+        TextInput::Register(engine());
+        Object& object = Element("field", {100, 100}, {400, 80});
+        object.AddComponent<Image>();
+        field = &object.AddComponent<InputField>();
+        field->onSubmit.AddListener([this](std::string text) { submitted.push_back(text); });
+    }
+
+    void ClickField()
+    {
+        TouchInput::InjectDown(0, {200, 140});
+        TouchInput::InjectUp(0, {200, 140});
+    }
+
+    InputField* field = nullptr;
+    std::vector<std::string> submitted;
+};
+
+TEST_F(TextInputTest, TextTypedAfterAClickInTheSameFrameGoesIntoTheField)
+{
+    ClickField();
+    TextInput::InjectText("ab");
+    TextInput::InjectText("\xE2\x82\xAC");  // "€"
+    KeyInput::InjectDown(Key::Backspace);
+    KeyInput::InjectUp(Key::Backspace);
+    EXPECT_EQ(field->GetText(), "");  // nothing before the input phase
+    Frames(1);
+    EXPECT_EQ(field->GetText(), "ab");
+    EXPECT_TRUE(TextInput::WantsText());
+
+    TextInput::InjectText("c");
+    KeyInput::InjectDown(Key::Enter);  // submits what was typed in the frame too
+    Frames(1);
+    TextInput::InjectText("after");
+    Frames(1);
+    EXPECT_EQ(submitted, (std::vector<std::string>{"abc"}));
+    EXPECT_EQ(field->GetText(), "abc");
+    EXPECT_FALSE(TextInput::WantsText());
+}
+
+TEST_F(TextInputTest, AHeldBackspaceKeepsDeletingButAHeldEnterSubmitsOnce)
+{
+    ClickField();
+    TextInput::InjectText("abcd");
+    KeyInput::InjectDown(Key::Backspace);
+    KeyInput::InjectDown(Key::Backspace, true);
+    KeyInput::InjectDown(Key::Backspace, true);
+    Frames(1);
+    EXPECT_EQ(field->GetText(), "a");
+    KeyInput::InjectDown(Key::Enter, true);
+    Frames(1);
+    EXPECT_TRUE(submitted.empty());
+    EXPECT_TRUE(field->IsFocused());
+}
+
+TEST_F(TextInputTest, WithNoFieldBeingEditedTextGoesNowhere)
+{
+    TextInput::InjectText("lost");
+    KeyInput::InjectDown(Key::Enter);
+    Frames(1);
+    EXPECT_EQ(field->GetText(), "");
+    EXPECT_TRUE(submitted.empty());
+}
+
+}  // namespace
+}  // namespace Zorvikon::Testing
