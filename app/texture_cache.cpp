@@ -1,5 +1,7 @@
 #include "app/texture_cache.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -53,17 +55,44 @@ TTF_Font* TextureCache::Font(int pixelSize)
     return font;
 }
 
-TextTexture TextureCache::Text(const std::string& text, int pixelSize)
+TextTexture TextureCache::Text(const std::string& text, int pixelSize) { return Render(text, pixelSize, 0, 0); }
+
+TextTexture TextureCache::WrappedText(const std::string& text, int pixelSize, int wrapWidth, int maxHeight, int column)
+{
+    TTF_Font* font = pixelSize > 0 ? Font(pixelSize) : nullptr;
+    if (!font || wrapWidth <= 0 || maxHeight <= 0) return {};
+    // Wrapping only adds lines, so the lines past this many breaks can never show.
+    const int lineSkip = std::max(1, TTF_FontLineSkip(font));
+    std::size_t lines = static_cast<std::size_t>(maxHeight / lineSkip + 1);
+    std::size_t end = 0;
+    while (end < text.size() && lines > 0) {
+        end = text.find('\n', end);
+        if (end == std::string::npos) end = text.size();
+        else if (--lines > 0) ++end;
+    }
+    return Render(text.substr(0, end), pixelSize, wrapWidth, column);
+}
+
+TextTexture TextureCache::Render(const std::string& text, int pixelSize, int wrapWidth, int column)
 {
     if (text.empty() || pixelSize <= 0) return {};
-    auto key = std::make_tuple(text, pixelSize);
+    auto key = std::make_tuple(text, pixelSize, wrapWidth, column);
     if (auto found = texts_.find(key); found != texts_.end()) {
         found->second.usedThisFrame = true;
         return found->second.texture;
     }
     TTF_Font* font = Font(pixelSize);
     if (!font) return {};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* surface = nullptr;
+    if (wrapWidth > 0) {
+        TTF_SetFontWrappedAlign(font, column == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                      : column == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                    : TTF_WRAPPED_ALIGN_LEFT);
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth));
+    } else {
+        surface = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    }
     if (!surface) return {};
     TextTexture made{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
     SDL_FreeSurface(surface);

@@ -32,11 +32,16 @@ public:
     SDL_Texture* Sprite(const std::string& name);
     // White text, to be tinted by the caller; empty for empty text or a missing font.
     TextTexture Text(const std::string& text, int pixelSize);
+    // Text broken at its line breaks and wrapped at wrapWidth pixels, lines aligned by
+    // `column` (0 left, 1 centre, 2 right); only the lines that can show within maxHeight
+    // pixels are drawn, so a long log costs no more than a screenful.
+    TextTexture WrappedText(const std::string& text, int pixelSize, int wrapWidth, int maxHeight, int column);
     // Text textures not used since the last call are freed (floating texts change often).
     void EndFrame();
 
 private:
     TTF_Font* Font(int pixelSize);
+    TextTexture Render(const std::string& text, int pixelSize, int wrapWidth, int column);
 
     SDL_Renderer* renderer_;
     std::filesystem::path spriteFolder_;
@@ -48,7 +53,8 @@ private:
         TextTexture texture;
         bool usedThisFrame = true;
     };
-    std::map<std::tuple<std::string, int>, CachedText> texts_;
+    // Text, pixel size, wrap width (0: one line) and column.
+    std::map<std::tuple<std::string, int, int, int>, CachedText> texts_;
     bool fontMissingReported_ = false;
 };
 

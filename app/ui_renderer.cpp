@@ -129,9 +129,13 @@ void DrawText(SDL_Renderer* renderer, TextureCache& textures, const Text& text, 
     const float scale = item.canvas ? item.canvas->ScaleFactor() : 1.0f;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)));
     const SDL_FRect area = ToWindow(item.screenRect);
-    TextTexture rendered = textures.Text(text.text, pixelSize);
-    // A text wider than its box is drawn in the largest size that fits, never past the box.
-    if (rendered.texture && static_cast<float>(rendered.width) > area.w && area.w >= 1.0f) {
+    const int column = static_cast<int>(text.alignment) % 3;  // left, center, right
+    const int row = static_cast<int>(text.alignment) / 3;     // upper, middle, lower
+    TextTexture rendered = text.wrap ? textures.WrappedText(text.text, pixelSize, static_cast<int>(area.w),
+                                                            static_cast<int>(std::ceil(area.h)), column)
+                                     : textures.Text(text.text, pixelSize);
+    // A one-line text wider than its box is drawn in the largest size that fits, never past the box.
+    if (!text.wrap && rendered.texture && static_cast<float>(rendered.width) > area.w && area.w >= 1.0f) {
         const float fit = static_cast<float>(pixelSize) * area.w / static_cast<float>(rendered.width);
         rendered = textures.Text(text.text, std::max(1, static_cast<int>(std::floor(fit))));
     }
@@ -140,14 +144,23 @@ void DrawText(SDL_Renderer* renderer, TextureCache& textures, const Text& text, 
     SDL_SetTextureColorMod(rendered.texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(rendered.texture, color.a);
 
-    const int column = static_cast<int>(text.alignment) % 3;  // left, center, right
-    const int row = static_cast<int>(text.alignment) / 3;     // upper, middle, lower
     const float w = static_cast<float>(rendered.width);
     const float h = static_cast<float>(rendered.height);
     const float x = column == 0 ? area.x : column == 1 ? area.x + (area.w - w) / 2.0f : area.x + area.w - w;
-    const float y = row == 0 ? area.y : row == 1 ? area.y + (area.h - h) / 2.0f : area.y + area.h - h;
+    // Wrapped text taller than its element starts at the top and is cut at the bottom.
+    const float y = row == 0 || (text.wrap && h > area.h) ? area.y
+                    : row == 1                            ? area.y + (area.h - h) / 2.0f
+                                                          : area.y + area.h - h;
     const SDL_FRect target{std::round(x), std::round(y), w, h};
+    if (!text.wrap) {
+        SDL_RenderCopyF(renderer, rendered.texture, nullptr, &target);
+        return;
+    }
+    const SDL_Rect clip{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(std::ceil(area.w)),
+                        static_cast<int>(std::ceil(area.h))};
+    SDL_RenderSetClipRect(renderer, &clip);
     SDL_RenderCopyF(renderer, rendered.texture, nullptr, &target);
+    SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 }  // namespace

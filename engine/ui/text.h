@@ -22,6 +22,9 @@ public:
     std::string text;
     int fontSize = 32;
     TextAlignment alignment = TextAlignment::MiddleCenter;
+    // Off: one line, as wide as it is. On: line breaks are kept, lines wrap at the
+    // element's width, and what does not fit its height is cut off at the bottom.
+    bool wrap = false;
 };
 
 }  // namespace Zorvikon

@@ -201,5 +201,43 @@ TEST(ScreenPicture, ASlicedImageKeepsItsRoundCornersAtAnyShape)
         EXPECT_EQ(picture.At(filled).r, 255) << filled.x << "," << filled.y;
 }
 
+// Whether any pixel of the row band [fromY, toY) of the picture is lit (on black).
+bool AnyLit(const Picture& picture, int fromY, int toY)
+{
+    for (int y = fromY; y < toY; ++y)
+        for (int x = 0; x < picture.surface->w; ++x)
+            if (picture.At({static_cast<float>(x), static_cast<float>(y)}).r > 128) return true;
+    return false;
+}
+
+TEST(ScreenPicture, WrappedTextBreaksItsLinesAndIsCutAtTheBottomOfItsElement)
+{
+    Engine engine;
+    Screen::SetSize(300.0f, 400.0f);
+    Object& root = engine.CreateObject("Canvas");
+    root.AddComponent<Canvas>().scaleMode = CanvasScaleMode::ConstantPixelSize;
+    root.AddComponent<RectTransform>();
+    // The upper half of the screen holds the text; the lower half must stay dark.
+    Object& element = engine.CreateObject("Log", &root);
+    RectTransform& rect = element.AddComponent<RectTransform>();
+    rect.anchorMin = {0.0f, 0.5f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.sizeDelta = {0.0f, 0.0f};
+    Text& text = element.AddComponent<Text>();
+    text.fontSize = 40;
+    text.alignment = TextAlignment::UpperLeft;
+    text.wrap = true;
+    text.text = "one\ntwo\nthree\nfour\nfive\nsix\nseven";
+
+    const Testing::ScratchFolder folder("glowpost-wrap");
+    const fs::path file = folder / "wrap.png";
+    ASSERT_TRUE(SaveOffscreenImage(ArtPaths::Under(ZORVIKON_TEST_RESOURCES_DIR), Color::Black(), file));
+    Picture picture(file);
+    ASSERT_NE(picture.surface, nullptr);
+    EXPECT_TRUE(AnyLit(picture, 340, 400));  // the first line, at the top
+    EXPECT_TRUE(AnyLit(picture, 200, 260));  // a later line, lower down
+    EXPECT_FALSE(AnyLit(picture, 0, 198));   // nothing below the element
+}
+
 }  // namespace
 }  // namespace Zorvikon::App
