@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "app/display_check.h"
 #include "app/front_ends.h"
 #include "app/game_session.h"
 #include "app/screenshot.h"
@@ -223,6 +224,13 @@ int RunWindow(GameSession& session, const Options& options, const ArtPaths& art)
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "glowpost: cannot open a window (" << SDL_GetError()
                   << "); run it with --headless on a machine without a display.\n";
+        return 1;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (std::optional<std::string> invisible = InvisibleDriverReason(driver ? driver : "", ProcessEnvironment)) {
+        std::cerr << "glowpost: cannot open a window (" << *invisible
+                  << "); run it with --headless on a machine without a display.\n";
+        SDL_Quit();
         return 1;
     }
     const int width = std::max(kMinimumWidth, options.size ? options.size->width : kWindowWidth);

@@ -72,11 +72,18 @@ TEST_F(GameProcess, ResetAsksFirstAndStartsFreshOnlyOnYes)
 
 TEST_F(GameProcess, WithoutADisplayTheWindowModeFailsNamingHeadless)
 {
-    ChildOptions noDisplay;
-    noDisplay.environment = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", "x11"}};
-    ChildResult result = Run({"--frames", "1"}, noDisplay);
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(result.err.find("--headless"), std::string::npos) << result.err;
+    // However SDL comes to its driver: its own fall-back (which here is one that draws
+    // nowhere), or a windowing system named without its display.
+    for (const char* driver : {"", "x11", "wayland"}) {
+        SCOPED_TRACE(driver);
+        ChildOptions noDisplay;
+        noDisplay.environment = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt},
+                                 {"SDL_AUDIODRIVER", "dummy"}};
+        noDisplay.environment["SDL_VIDEODRIVER"] = *driver ? std::optional<std::string>(driver) : std::nullopt;
+        ChildResult result = Run({"--frames", "1"}, noDisplay);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_NE(result.err.find("--headless"), std::string::npos) << result.err;
+    }
 }
 
 TEST_F(GameProcess, BadOptionsAreRefusedWithTheUsage)
