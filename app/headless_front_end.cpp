@@ -4,6 +4,10 @@
 #include "app/front_ends.h"
 #include "app/game_session.h"
 #include "engine/input/touch_input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "game/panel_host.h"
+#include "game/upgrade_order.h"
 #include "engine/screen_capture.h"
 #include "engine/ui/screen.h"
 
@@ -23,6 +27,37 @@ bool StopRequested() { return stopSignal != 0; }
 
 glm::vec2 TapPosition() { return {Screen::Width() * 0.5f, Screen::Height() * 0.5f}; }
 
+namespace {
+
+void Tap(int finger, glm::vec2 where)
+{
+    TouchInput::InjectDown(finger, where);
+    TouchInput::InjectUp(finger, where);
+}
+
+// What a player who taps and buys does each frame: a popup that waits for a press gets one,
+// an upgrade that can be bought is bought, and the character is tapped every so often.
+void PlayScripted(GameSession& session, const Options& options, int frame)
+{
+    Glowpost::Behaviour_GLP_PanelHost* panels = session.screen().panels.Get();
+    if (panels && !panels->ShownPopupTitle().empty() && panels->Blocking()) {
+        panels->ClosePopup();
+        return;
+    }
+    const Button* upgrade = session.screen().upgradeButton.Get();
+    if (options.buy && upgrade && upgrade->Interactable() && upgrade->IsActiveAndEnabled())
+        Tap(1, upgrade->GetComponent<RectTransform>()->ScreenRect().Center());
+    if (options.tapEvery > 0 && frame % options.tapEvery == 0) Tap(0, TapPosition());
+}
+
+int UpgradeIndex(const GameSession& session)
+{
+    const Glowpost::Manager_GLP_UpgradeOrder* upgrades = session.scene().upgradeOrder.Get();
+    return upgrades ? upgrades->currentUpgradeIndex() : 0;
+}
+
+}  // namespace
+
 int RunHeadless(GameSession& session, const Options& options, std::ostream& out, const ScreenshotWriter& writeScreenshot)
 {
     constexpr float kFrameSeconds = 1.0f / 60.0f;
@@ -31,16 +66,19 @@ int RunHeadless(GameSession& session, const Options& options, std::ostream& out,
     // Pictures asked for by the game are drawn off-screen like the one asked for here.
     ScreenCapture& capture = ScreenCapture::Of(session.engine());
     capture.SetWriter(writeScreenshot);
+    const bool scripted = options.tapEvery > 0 || options.buy;
+    nlohmann::json upgradeSeconds = nlohmann::json::array();
     for (int frame = 0; frame < frames && !StopRequested(); ++frame) {
-        if (options.tapEvery > 0 && frame % options.tapEvery == 0) {
-            TouchInput::InjectDown(0, TapPosition());
-            TouchInput::InjectUp(0, TapPosition());
-        }
+        if (scripted) PlayScripted(session, options, frame);
+        const int before = UpgradeIndex(session);
         session.Tick(kFrameSeconds);
+        if (UpgradeIndex(session) > before) upgradeSeconds.push_back(session.engine().time().GameTime());
     }
     capture.SetWriter({});
     const bool ok = !options.screenshot || (writeScreenshot && writeScreenshot(*options.screenshot));
-    out << session.Summary().dump() << std::endl;
+    nlohmann::json summary = session.Summary();
+    summary["upgradeSeconds"] = std::move(upgradeSeconds);
+    out << summary.dump() << std::endl;
     return ok ? 0 : 1;
 }
 

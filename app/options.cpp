@@ -33,6 +33,7 @@ std::string UsageText()
            "  --headless          run without a window (for tests and machines without a display)\n"
            "  --frames N          stop after N frames\n"
            "  --tap-every K       headless: tap the screen every K frames\n"
+           "  --buy               headless: buy each upgrade as soon as the coins cover it\n"
            "  --data-dir DIR      where progress is kept (default: the user's data folder)\n"
            "  --seed S            seed of the random generator\n"
            "  --screenshot FILE   write a PNG of the last frame when the run ends\n"
@@ -55,6 +56,8 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments)
         };
         if (flag == "--headless") {
             options.headless = true;
+        } else if (flag == "--buy") {
+            options.buy = true;
         } else if (flag == "--reset") {
             options.reset = true;
         } else if (flag == "--yes") {

@@ -20,6 +20,7 @@ struct Options {
     bool headless = false;
     std::optional<int> frames;         // stop after this many frames
     int tapEvery = 0;                  // headless: a tap every K frames (0: none)
+    bool buy = false;                  // headless: buy each upgrade as soon as it is affordable
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> screenshot;

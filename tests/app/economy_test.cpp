@@ -1,59 +1,37 @@
-// The economy as a new player meets it: tapping and buying each upgrade as soon as it is
-// affordable reaches the third upgrade within a few minutes.
-
-#include <filesystem>
-
+// The economy as a new player meets it, through the scripted player of the headless game:
+// tapping steadily and buying each upgrade as soon as it is affordable, the first upgrade
+// comes within 45 seconds and the third within 3 minutes, and the last is still half an
+// hour to an hour away.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
-#include "app/front_ends.h"
-#include "app/game_session.h"
-#include "engine/input/touch_input.h"
-#include "engine/ui/button.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/screen.h"
-#include "game/upgrade_order.h"
+#include "tests/support/child_process.h"
 #include "tests/support/scratch_folder.h"
 
-namespace Zorvikon::App {
+namespace Zorvikon::Testing {
 namespace {
 
-namespace fs = std::filesystem;
-
-void Tap(glm::vec2 where)
+TEST(Economy, ANewPlayerBuysTheFirstUpgradesInMinutesAndTheLastInAboutAnHour)
 {
-    TouchInput::InjectDown(0, where);
-    TouchInput::InjectUp(0, where);
-}
+    const ScratchFolder dataDir("glowpost-economy");
+    // An hour at 60 frames a second, about ten taps a second.
+    const ChildResult run = RunChild(GLOWPOST_EXECUTABLE, {"--headless", "--buy", "--tap-every", "6", "--frames",
+                                                           "216000", "--data-dir", dataDir.path().string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string lastLine = run.out.substr(run.out.rfind('{'));
+    const nlohmann::json summary = nlohmann::json::parse(lastLine, nullptr, false);
+    ASSERT_TRUE(summary.is_object()) << run.out;
+    const std::vector<double> bought = summary["upgradeSeconds"].get<std::vector<double>>();
 
-TEST(Economy, ANewPlayerReachesTheThirdUpgradeWithinAFewMinutes)
-{
-    const Testing::ScratchFolder dataDir("glowpost-economy");
-    double secondsToThirdUpgrade = -1.0;
-    {
-        SessionConfig config;
-        config.dataDir = dataDir.path();
-        config.resourcesDir = ZORVIKON_TEST_RESOURCES_DIR;
-        config.seed = 3;
-        GameSession session(config);
-        Screen::SetSize(1080.0f, 1920.0f);
-        constexpr float kFrame = 1.0f / 60.0f;
-        for (int frame = 0; frame < 60 * 600; ++frame) {
-            const Button* button = session.screen().upgradeButton.Get();
-            if (button && button->Interactable() && button->object().ActiveInHierarchy())
-                Tap(button->GetComponent<RectTransform>()->ScreenRect().Center());
-            else if (frame % 6 == 0)  // a player taps about ten times a second
-                Tap(TapPosition());
-            session.Tick(kFrame);
-            if (session.scene().upgradeOrder->currentUpgradeIndex() >= 2) {
-                secondsToThirdUpgrade = session.engine().time().GameTime();
-                break;
-            }
-        }
-    }
-    ASSERT_GT(secondsToThirdUpgrade, 0.0) << "the third upgrade was not reached in ten minutes";
-    EXPECT_LT(secondsToThirdUpgrade, 5.0 * 60.0);
-    EXPECT_GT(secondsToThirdUpgrade, 60.0) << "not so fast that the chain is over in a minute";
+    ASSERT_EQ(bought.size(), 7u) << "the whole chain within the hour: " << summary.dump();
+    EXPECT_LE(bought[0], 45.0);
+    EXPECT_LE(bought[2], 3.0 * 60.0);
+    EXPECT_GE(bought.back(), 30.0 * 60.0) << "not so fast that the chain is over in minutes";
+    EXPECT_LE(bought.back(), 60.0 * 60.0);
+    for (std::size_t i = 1; i < bought.size(); ++i)
+        EXPECT_GT(bought[i] - bought[i - 1], 10.0) << "each upgrade is a step of its own: " << i;
+    EXPECT_EQ(summary["upgradeIndex"], 7);
 }
 
 }  // namespace
-}  // namespace Zorvikon::App
+}  // namespace Zorvikon::Testing

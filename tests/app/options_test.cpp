@@ -11,7 +11,7 @@ namespace {
 
 TEST(Options, FlagsAndTheirValuesAreRead)
 {
-    ParseResult parsed = ParseOptions({"--headless", "--frames", "120", "--tap-every", "3", "--data-dir", "/tmp/x",
+    ParseResult parsed = ParseOptions({"--headless", "--frames", "120", "--tap-every", "3", "--buy", "--data-dir", "/tmp/x",
                                        "--seed", "42", "--screenshot", "shot.png", "--size", "1280x720", "--reset",
                                        "--yes"});
     ASSERT_EQ(parsed.error, "");
@@ -19,6 +19,7 @@ TEST(Options, FlagsAndTheirValuesAreRead)
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.frames, 120);
     EXPECT_EQ(options.tapEvery, 3);
+    EXPECT_TRUE(options.buy);
     EXPECT_EQ(options.dataDir, std::filesystem::path("/tmp/x"));
     EXPECT_EQ(options.seed, 42u);
     EXPECT_EQ(options.screenshot, std::filesystem::path("shot.png"));

@@ -67,8 +67,10 @@ TEST(ScreenPicture, TheLevelBarIsFilledAsFarAsTheProgress)
     {
         GameSession session(FreshGame(dataDir));
         Screen::SetSize(1080.0f, 1920.0f);
-        // Forty selfies of one like each: the bar of the first level (100) is 40% full.
-        for (int frame = 0; frame < 60 * 120 && session.scene().likes->totalLikes() < 40; ++frame) {
+        // Selfies of one like each until the bar of the first level is 40% full.
+        const int target = static_cast<int>(session.scene().assets.goal->Value() * 0.4f);
+        ASSERT_GE(target, 10);
+        for (int frame = 0; frame < 60 * 120 && session.scene().likes->totalLikes() < target; ++frame) {
             if (frame % 2 == 0) {
                 TouchInput::InjectDown(0, TapPosition());
                 TouchInput::InjectUp(0, TapPosition());
@@ -76,7 +78,7 @@ TEST(ScreenPicture, TheLevelBarIsFilledAsFarAsTheProgress)
             session.Tick(1.0f / 60.0f);
         }
         for (int frame = 0; frame < 60; ++frame) session.Tick(1.0f / 60.0f);  // the bar catches up
-        ASSERT_EQ(session.scene().likes->progressLikes(), 40);
+        ASSERT_EQ(session.scene().likes->progressLikes(), target);
 
         const fs::path file = dataDir / "picture.png";
         ASSERT_TRUE(SaveOffscreenImage(ArtPaths::Under(ZORVIKON_TEST_RESOURCES_DIR), kBackground, file));

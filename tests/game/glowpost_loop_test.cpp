@@ -37,6 +37,9 @@ protected:
 
     void Build() { scene = BuildGlowpostScene(engine(), setup); }
 
+    // The authored price of an upgrade of the chain.
+    float PriceOf(std::size_t index) const { return scene.upgradeOrder->Upgrades().at(index)->price; }
+
     // A selfie worth 5 likes for the starting upgrade, the rest as the game has them.
     void UseLikesTableWithFiveForTheFirstUpgrade()
     {
@@ -210,7 +213,7 @@ TEST_F(GlowpostLoopTest, ABoughtUpgradeChangesTheLikesPerSelfieAndTheLook)
     BuyNextUpgrade();
 
     EXPECT_EQ(upgraded.values, std::vector<int>{1});
-    EXPECT_EQ(gameManager().coins, 0.0f);
+    EXPECT_EQ(gameManager().coins, 100.0f - PriceOf(1));
     EXPECT_EQ(scene.likes->likesOfItem(), 2);
     EXPECT_EQ(scene.player->currentUpgrade()->id, "look_1");
     EXPECT_EQ(VisibleLooks(), std::vector<std::string>{"look_1"});
@@ -226,7 +229,8 @@ TEST_F(GlowpostLoopTest, TheChainStopsAtItsLastUpgrade)
     for (int step = 0; step < 7; ++step) BuyNextUpgrade();
     EXPECT_EQ(scene.upgradeOrder->currentUpgradeIndex(), 7);
     EXPECT_EQ(VisibleLooks(), std::vector<std::string>{"look_7"});
-    EXPECT_EQ(scene.likes->likesOfItem(), 60);
+    EXPECT_EQ(scene.likes->likesOfItem(), scene.likes->GetLikeAmountFromItem("look_7"));
+    EXPECT_GT(scene.likes->likesOfItem(), 2);
     scene.upgradeOrder->Upgrade();
     EXPECT_EQ(scene.upgradeOrder->currentUpgradeIndex(), 7);
     EXPECT_EQ(engine().settings().GetInt("UpgradeIndex"), 7);
@@ -257,7 +261,7 @@ TEST_F(GlowpostLoopTest, ARestartRestoresTheWholeLoop)
     EXPECT_EQ(scene.assets.goal->Value(), 200.0f);
     EXPECT_EQ(scene.assets.fill->Value(), 4.0f / 200.0f);
     EXPECT_EQ(scene.assets.followers->Value(), 100.0f);
-    EXPECT_EQ(gameManager().coins, 0.0f);
+    EXPECT_EQ(gameManager().coins, 100.0f - PriceOf(1));
     EXPECT_EQ(scene.upgradeOrder->currentUpgradeIndex(), 1);
     EXPECT_EQ(scene.player->currentUpgrade()->id, "look_1");
     EXPECT_EQ(scene.likes->likesOfItem(), 2);

@@ -12,6 +12,7 @@
 
 #include "core/game_manager.h"
 #include "engine/input/key_input.h"
+#include "engine/number_text.h"
 #include "engine/input/touch_input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -109,7 +110,7 @@ TEST_F(GlowpostScreenTest, AfterTheFirstFrameItShowsTheLoadedGame)
     EXPECT_EQ(upgrade.currentShowingItem()->id, "look_1");
     EXPECT_EQ(upgrade._name->text, "Ring Light");
     EXPECT_EQ(upgrade._quantity->text, "2");
-    EXPECT_EQ(upgrade._price->text, "100");
+    EXPECT_EQ(upgrade._price->text, DisplayNumber(upgrade.currentShowingItem()->price));
     EXPECT_EQ(upgrade._icon->sprite, "look_1");
     EXPECT_FALSE(screen.upgradeButton->Interactable());
 
@@ -215,11 +216,12 @@ TEST_F(GlowpostScreenTest, PressingTheAffordableUpgradeChangesTheLookAndOffersTh
     Build();
     Frames(1, kFrame);
     ASSERT_TRUE(screen.upgradeButton->Interactable());
+    const float price = screen.upgradeItem->currentShowingItem()->price;
 
     Tap(RectOf(Live(screen.upgradeButton)).Center());
     Frames(1, kFrame);
 
-    EXPECT_EQ(scene.gameManager->coins, 0.0f);
+    EXPECT_EQ(scene.gameManager->coins, 100.0f - price);
     EXPECT_EQ(scene.likes->likesOfItem(), 2);
     EXPECT_FALSE(scene.lookObjects[0]->ActiveSelf());
     EXPECT_TRUE(scene.lookObjects[1]->ActiveInHierarchy());
