@@ -97,6 +97,23 @@ std::string DisplayNumber(double value)
     return value < 0.0 && text != "0" ? "-" + text : text;
 }
 
+std::string DisplayDuration(double seconds)
+{
+    if (!(seconds >= 1.0)) return "0 s";
+    if (seconds < 60.0) return std::to_string(static_cast<long long>(seconds)) + " s";
+    const double minutes = std::floor(seconds / 60.0);
+    if (minutes < 60.0) return DisplayNumber(minutes) + " min";
+    const double hours = std::floor(minutes / 60.0);
+    const auto pair = [](double large, const char* unit, double small, const char* smallUnit) {
+        std::string text = DisplayNumber(large) + unit;
+        if (small >= 1.0) text += " " + DisplayNumber(small) + smallUnit;
+        return text;
+    };
+    if (hours < 24.0) return pair(hours, " h", minutes - hours * 60.0, " min");
+    const double days = std::floor(hours / 24.0);
+    return pair(days, days < 2.0 ? " day" : " days", hours - days * 24.0, " h");
+}
+
 std::string FloatToText(float value) { return ShortestText(value); }
 std::string DoubleToText(double value) { return ShortestText(value); }
 std::optional<float> ParseFloat(std::string_view text) { return ParseWhole<float>(text); }

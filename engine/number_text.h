@@ -21,6 +21,10 @@ std::string DoubleToText(double value);
 //   ("12.3K", "100K", "4.56M", "2.14B");
 // - minus signs kept; "∞" and "-∞" for the infinities, "—" for a value that is no number.
 std::string DisplayNumber(double value);
+// A span of time as a player reads it, in its two largest units, cut, never rounded up:
+// "45 s", "12 min", "2 h 5 min", "2 h", "1 day 3 h", "3 days". Nothing, a negative span
+// or one that is no number reads "0 s".
+std::string DisplayDuration(double seconds);
 
 // The whole text must be a number; surrounding blanks are allowed.
 std::optional<float> ParseFloat(std::string_view text);

@@ -20,6 +20,7 @@
 #include "game/tap_input.h"
 #include "game/upgrade_order.h"
 #include "game/upgrade_visual_controller.h"
+#include "game/welcome_back.h"
 #include "store/data_store_catalogue.h"
 #include "store/manager_store.h"
 
@@ -115,6 +116,12 @@ GlowpostScene BuildGlowpostScene(Engine& engine, const GlowpostSceneSetup& setup
     scene.looks = looks;
 
     WireListeners(assets, player, idleLike, poses);
+
+    auto& welcomeBack = engine.CreateObject("Welcome Back").AddComponent<Behaviour_GLP_WelcomeBack>();
+    welcomeBack._timeToLike = setup.timeToIdleLike;
+    welcomeBack._maxAwaySeconds = static_cast<double>(setup.welcomeBackMaxHours) * 3600.0;
+    welcomeBack._followers = followers;
+    scene.welcomeBack = welcomeBack;
 
     auto& links = orderObject.AddComponent<GlowpostSceneLinks>();
     links.upgradeOrder = upgradeOrder;

@@ -23,6 +23,7 @@ class Manager_Store;
 namespace Zorvikon::Glowpost {
 
 class Behaviour_GLP_UpgradeVisualController;
+class Behaviour_GLP_WelcomeBack;
 class GlowpostSceneLinks;
 
 struct GlowpostSceneSetup {
@@ -30,6 +31,7 @@ struct GlowpostSceneSetup {
     std::string likesTable = "Glowpost/UpgradeLikes";
     GlowpostTuning tuning;
     float timeToIdleLike = 5.0f;
+    float welcomeBackMaxHours = 4.0f;  // a return earns the idle selfies of this long at most
     int likesToChange = 3;
     std::vector<std::string> poses = {"Pose_0", "Pose_1", "Pose_2", "Pose_3"};
 };
@@ -51,6 +53,7 @@ struct GlowpostScene {
     Handle<Behaviour_GLP_IdleLike> idleLike;
     Handle<Behaviour_GLP_UpgradeVisualController> looks;
     Handle<GlowpostSceneLinks> links;
+    Handle<Behaviour_GLP_WelcomeBack> welcomeBack;
     // One child of the character per upgrade, in chain order, named after the look's sprite.
     std::vector<Handle<Object>> lookObjects;
 };

@@ -29,6 +29,7 @@
 #include "game/view_progress_bar.h"
 #include "game/view_total_likes.h"
 #include "game/view_upgrade_item.h"
+#include "game/welcome_back.h"
 #include "progression/view_gem_coin_score_text.h"
 
 namespace Zorvikon::Glowpost {
@@ -300,6 +301,11 @@ void BuildPanelHost(Engine& engine, Object& column, const GlowpostScene& scene, 
     banner._followers = scene.followers;
     banner._host = host;
     screen.levelUpBanner = banner;
+
+    if (Behaviour_GLP_WelcomeBack* welcomeBack = scene.welcomeBack.Get()) {
+        welcomeBack->_host = host;
+        welcomeBack->_quietWhileGranting = {Handle<Component>(banner)};
+    }
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ GlowpostSceneSetup ApplyTuning(GlowpostSceneSetup setup, const nlohmann::json& t
     ReadNumber(tuning, "goalPerLevel", setup.tuning.goalPerLevel);
     ReadNumber(tuning, "followersPerLevel", setup.tuning.followersPerLevel);
     ReadNumber(tuning, "timeToIdleLike", setup.timeToIdleLike);
+    ReadNumber(tuning, "welcomeBackMaxHours", setup.welcomeBackMaxHours);
     ReadNumber(tuning, "likesToChange", setup.likesToChange);
     if (auto poses = tuning.find("poses"); poses != tuning.end()) {
         bool names = poses->is_array();

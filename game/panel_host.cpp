@@ -182,7 +182,7 @@ Object& Behaviour_GLP_PanelHost::BuildCard(const std::string& name, bool dimmed,
         shade.raycastTarget = true;  // the game under it takes no taps
         if (!modal) MakeButton(dim, shade).onClick.AddListener(Later(&Behaviour_GLP_PanelHost::Close));
     }
-    const glm::vec2 size = modal ? glm::vec2(880.0f, 860.0f) : glm::vec2(960.0f, 1240.0f);
+    const glm::vec2 size = modal ? glm::vec2(880.0f, 780.0f) : glm::vec2(960.0f, 1240.0f);
     Object& card = Element(world, "Card", root, {{0.5f, 0.5f}, {0.5f, 0.5f}, size, {0.0f, 60.0f}});
     Image& face = AddRoundedPicture(card, kCard, 48.0f);
     face.raycastTarget = true;  // a tap on the card is not a tap beside it

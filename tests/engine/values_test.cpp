@@ -66,6 +66,21 @@ TEST_F(ValuesTest, PlayersSeePlainDigitsThenThreeCutDigitsAndASize)
     for (const Case& test : cases) EXPECT_EQ(DisplayNumber(test.value), test.text) << test.value;
 }
 
+TEST_F(ValuesTest, PlayersSeeSpansOfTimeInTheirTwoLargestUnits)
+{
+    struct Case {
+        double seconds;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.0, "0 s"},        {-5.0, "0 s"},          {NAN, "0 s"},           {0.9, "0 s"},
+        {45.7, "45 s"},      {60.0, "1 min"},        {719.0, "11 min"},      {3600.0, "1 h"},
+        {7500.0, "2 h 5 min"}, {86399.0, "23 h 59 min"}, {86400.0, "1 day"}, {97200.0, "1 day 3 h"},
+        {259200.0, "3 days"}, {1e12, "11.5M days 1 h"}, {INFINITY, "\u221e days"},
+    };
+    for (const Case& test : cases) EXPECT_EQ(DisplayDuration(test.seconds), test.text) << test.seconds;
+}
+
 TEST_F(ValuesTest, ParsingTakesOnlyWholeNumbers)
 {
     EXPECT_EQ(ParseInt(" 42 "), 42);

@@ -13,11 +13,12 @@ TEST_F(GlowpostTuningTest, AuthoredValuesReplaceTheDefaults)
 {
     GlowpostSceneSetup setup = ApplyTuning({}, nlohmann::json::parse(R"({
         "selfieCooldown": 0.6, "goalPerLevel": 80, "followersPerLevel": 25,
-        "timeToIdleLike": 4, "likesToChange": 2, "poses": ["A", "B", "C"] })"));
+        "timeToIdleLike": 4, "likesToChange": 2, "poses": ["A", "B", "C"], "welcomeBackMaxHours": 1.5 })"));
     EXPECT_FLOAT_EQ(setup.tuning.selfieCooldown, 0.6f);
     EXPECT_FLOAT_EQ(setup.tuning.goalPerLevel, 80.0f);
     EXPECT_FLOAT_EQ(setup.tuning.followersPerLevel, 25.0f);
     EXPECT_FLOAT_EQ(setup.timeToIdleLike, 4.0f);
+    EXPECT_FLOAT_EQ(setup.welcomeBackMaxHours, 1.5f);
     EXPECT_EQ(setup.likesToChange, 2);
     EXPECT_EQ(setup.poses, (std::vector<std::string>{"A", "B", "C"}));
 }
