@@ -1,0 +1,45 @@
+// Which scene holds what: the boot with the scene manager, the two builds of the game scene
+// (with hints, or with the level number and the way to the menu), and the menu.
+#include "game/glowpost_flow.h"
+
+#include "engine/engine.h"
+#include "game/boot_scene.h"
+#include "game/glowpost_tuning.h"
+#include "game/menu_scene.h"
+#include "game/flow_controls.h"
+
+namespace Zorvikon::Glowpost {
+namespace {
+
+void BuildPlayedScene(Engine& engine, GlowpostFlow& flow, const GlowpostFlowSetup& setup, bool tutorial)
+{
+    const GlowpostSceneSetup sceneSetup = LoadTuning(engine.resources(), setup.tuning);
+    Engine::BuildScope build(engine);
+    flow = {};
+    flow.scene = BuildGlowpostScene(engine, sceneSetup);
+    flow.screen = BuildGlowpostScreen(engine, flow.scene);
+    if (tutorial)
+        AddTutorialControls(engine, flow);
+    else
+        AddGameControls(engine, flow);
+}
+
+}  // namespace
+
+void RegisterGlowpostFlow(Engine& engine, GlowpostFlow& flow, const GlowpostFlowSetup& setup)
+{
+    SceneManager& scenes = engine.scenes();
+    scenes.Register(std::string(kBootScene), [&flow, setup](Engine& built) {
+        flow = {};
+        BuildBootScene(built, setup.bootSeconds);
+    });
+    scenes.Register(std::string(kTutorialScene),
+                    [&flow, setup](Engine& built) { BuildPlayedScene(built, flow, setup, true); });
+    scenes.Register(std::string(kGameScene), [&flow, setup](Engine& built) { BuildPlayedScene(built, flow, setup, false); });
+    scenes.Register(std::string(kMenuScene), [&flow](Engine& built) {
+        flow = {};
+        flow.playButton = BuildMenuScene(built);
+    });
+}
+
+}  // namespace Zorvikon::Glowpost

@@ -1,0 +1,144 @@
+// The game's scene flow in one engine: the boot loads the tutorial once and the game after
+// it, the tutorial's level-up leads to the game, level-ups move the level number on, and the
+// menu is reached and left by button and key without losing progress or loading twice.
+#include <string>
+#include <vector>
+
+#include "core/game_manager.h"
+#include "engine/input/key_input.h"
+#include "engine/input/touch_input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/screen.h"
+#include "engine/ui/text.h"
+#include "game/followers.h"
+#include "game/glowpost_flow.h"
+#include "game/likes.h"
+#include "scenes/manager_scene.h"
+#include "scenes/view_fake_scene_progress.h"
+#include "tests/game/test_support.h"
+#include "tests/support/engine_fixture.h"
+
+namespace Zorvikon::Testing {
+namespace {
+
+using namespace Glowpost;
+
+class GlowpostFlowTest : public EngineTest {
+protected:
+    GlowpostFlowTest() { Start(); }
+
+    // A run of the game over the kept settings, from the boot scene.
+    void Start()
+    {
+        Restart();  // the last run's store is closed before it is opened again
+        Restart(kept.Open());
+        loaded.clear();
+        Screen::SetSize(1080.0f, 1920.0f);
+        RegisterGlowpostFlow(engine(), flow);
+        engine().scenes().sceneLoaded.Subscribe([this](const Scene& scene, LoadSceneMode) { loaded.push_back(scene.Name()); });
+        engine().scenes().LoadScene(kBootScene);
+        loaded.clear();
+    }
+    std::string Active() { return engine().scenes().ActiveScene().Name(); }
+    void Press(const Handle<Button>& button)
+    {
+        ASSERT_TRUE(button.IsAlive());
+        const glm::vec2 at = button->GetComponent<RectTransform>()->ScreenRect().Center();
+        TouchInput::InjectDown(0, at);
+        TouchInput::InjectUp(0, at);
+    }
+    void Key(Zorvikon::Key key)
+    {
+        KeyInput::InjectDown(key);
+        KeyInput::InjectUp(key);
+    }
+    // Enough for the boot's splash, a load, or a selfie and the load it leads to.
+    void Wait() { Frames(60); }
+    // Likes that fill the bar of the level being played: a level-up.
+    void FinishTheLevel()
+    {
+        Manager_GLP_Likes* likes = flow.scene.likes.Get();
+        ASSERT_NE(likes, nullptr);
+        likes->AddLike(1000);
+    }
+    std::string LevelText() { return flow.level ? flow.level->GetComponent<Text>()->text : "(none)"; }
+
+    KeptSettings kept;
+    GlowpostFlow flow;
+    std::vector<std::string> loaded;
+};
+
+TEST_F(GlowpostFlowTest, TheTutorialIsTheFirstLevelAndIsPlayedOnce)
+{
+    Frames(20);
+    EXPECT_EQ(Active(), "Boot") << "the splash stays for its half second";
+    Wait();
+    ASSERT_EQ(Active(), "Tutorial");
+    EXPECT_FALSE(flow.menuButton.IsAlive()) << "the tutorial keeps to the game";
+    FinishTheLevel();
+    Wait();
+    ASSERT_EQ(Active(), "Glowpost");
+    EXPECT_EQ(flow.scene.followers->progressLevel(), 2);
+    EXPECT_EQ(LevelText(), "Level 2");
+    const int likes = flow.scene.likes->totalLikes();
+
+    Start();
+    Wait();
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Glowpost"}));
+    EXPECT_EQ(flow.scene.likes->totalLikes(), likes);
+    EXPECT_EQ(LevelText(), "Level 2");
+}
+
+TEST_F(GlowpostFlowTest, EveryLevelUpInTheGameMovesTheLevelNumberOn)
+{
+    Wait();
+    FinishTheLevel();
+    Wait();
+    ASSERT_EQ(Active(), "Glowpost");
+    for (int level = 3; level <= 5; ++level) {
+        FinishTheLevel();
+        Frames(8);
+        EXPECT_EQ(flow.scene.followers->progressLevel(), level);
+        EXPECT_EQ(LevelText(), "Level " + std::to_string(level));
+    }
+    EXPECT_EQ(Active(), "Glowpost") << "a level-up does not reload the game";
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Tutorial", "Glowpost"}));
+}
+
+TEST_F(GlowpostFlowTest, TheMenuIsReachedAndLeftByButtonOrKeyKeepingTheProgress)
+{
+    Wait();
+    FinishTheLevel();
+    Wait();
+    ASSERT_EQ(Active(), "Glowpost");
+    const int likes = flow.scene.likes->totalLikes();
+    const float coins = flow.scene.gameManager->coins;
+    struct Way {
+        bool byKey;
+    };
+    for (const Way way : {Way{false}, Way{true}}) {
+        loaded.clear();
+        if (way.byKey)
+            Key(Key::Escape);
+        else
+            Press(flow.menuButton);
+        Wait();
+        ASSERT_EQ(Active(), "Menu");
+        if (way.byKey) {
+            Key(Key::Enter);
+            Frames(1);
+            Key(Key::Space);  // a second press while the game loads changes nothing
+        } else {
+            Press(flow.playButton);
+        }
+        Wait();
+        EXPECT_EQ(loaded, (std::vector<std::string>{"Menu", "Glowpost"}));
+        EXPECT_EQ(flow.scene.likes->totalLikes(), likes);
+        EXPECT_EQ(flow.scene.gameManager->coins, coins);
+        EXPECT_EQ(LevelText(), "Level 2");
+    }
+}
+
+}  // namespace
+}  // namespace Zorvikon::Testing
