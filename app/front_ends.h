@@ -21,9 +21,10 @@ inline constexpr Color kBackground = Glowpost::kGlowpostBackground;
 
 using ScreenshotWriter = std::function<bool(const std::filesystem::path& file)>;
 
-// Fixed frame time, taps at the screen's centre every `tapEvery` frames and, with `buy`, a
-// press of the upgrade card whenever it can be pressed (a scripted player also answers the
-// popups that wait for a press). Then the picture asked for (through `writeScreenshot`) and
+// Fixed frame time, taps at the screen's centre every `tapEvery` frames, with `buy` a press
+// of the upgrade card whenever it can be pressed, and the menu button and Play pressed at
+// the frames the options name (a scripted player also answers the popups that wait for a
+// press). Then the picture asked for (through `writeScreenshot`) and
 // the progress summary as one JSON line on `out`, with the game seconds of this run at which
 // each upgrade was bought ("upgradeSeconds"). Pictures the game asks for during the run are
 // written through `writeScreenshot` too. Returns the process exit code.

@@ -35,10 +35,25 @@ void Tap(int finger, glm::vec2 where)
     TouchInput::InjectUp(finger, where);
 }
 
-// What a player who taps and buys does each frame: a popup that waits for a press gets one,
-// an upgrade that can be bought is bought, and the character is tapped every so often.
+// The flow's button the script presses at this frame, when it is on screen.
+const Button* ScriptedPress(const GameSession& session, const Options& options, int frame)
+{
+    const Glowpost::GlowpostFlow& flow = session.flow();
+    const Button* button = nullptr;
+    if (options.menuAt == frame) button = flow.menuButton.Get();
+    if (options.playAt == frame) button = flow.playButton.Get();
+    return button && button->IsActiveAndEnabled() && button->GetComponent<RectTransform>() ? button : nullptr;
+}
+
+// What a player who taps and buys does each frame: the menu or Play pressed when the script
+// says so, a popup that waits for a press gets one, an upgrade that can be bought is bought,
+// and the character is tapped every so often.
 void PlayScripted(GameSession& session, const Options& options, int frame)
 {
+    if (const Button* button = ScriptedPress(session, options, frame)) {
+        Tap(0, button->GetComponent<RectTransform>()->ScreenRect().Center());
+        return;
+    }
     Glowpost::Behaviour_GLP_PanelHost* panels = session.screen().panels.Get();
     if (panels && !panels->ShownPopupTitle().empty() && panels->Blocking()) {
         panels->ClosePopup();
@@ -50,10 +65,16 @@ void PlayScripted(GameSession& session, const Options& options, int frame)
     if (options.tapEvery > 0 && frame % options.tapEvery == 0) Tap(0, TapPosition());
 }
 
-int UpgradeIndex(const GameSession& session)
+// The upgrade chain of the game scene on, and where it stands.
+struct UpgradeSeen {
+    Handle<Glowpost::Manager_GLP_UpgradeOrder> order;
+    int index = 0;
+};
+
+UpgradeSeen Upgrades(const GameSession& session)
 {
-    const Glowpost::Manager_GLP_UpgradeOrder* upgrades = session.scene().upgradeOrder.Get();
-    return upgrades ? upgrades->currentUpgradeIndex() : 0;
+    const Glowpost::Manager_GLP_UpgradeOrder* order = session.scene().upgradeOrder.Get();
+    return {order, order ? order->currentUpgradeIndex() : 0};
 }
 
 }  // namespace
@@ -66,13 +87,16 @@ int RunHeadless(GameSession& session, const Options& options, std::ostream& out,
     // Pictures asked for by the game are drawn off-screen like the one asked for here.
     ScreenCapture& capture = ScreenCapture::Of(session.engine());
     capture.SetWriter(writeScreenshot);
-    const bool scripted = options.tapEvery > 0 || options.buy;
+    const bool scripted = options.tapEvery > 0 || options.buy || options.menuAt || options.playAt;
     nlohmann::json upgradeSeconds = nlohmann::json::array();
     for (int frame = 0; frame < frames && !StopRequested(); ++frame) {
         if (scripted) PlayScripted(session, options, frame);
-        const int before = UpgradeIndex(session);
+        const UpgradeSeen before = Upgrades(session);
         session.Tick(kFrameSeconds);
-        if (UpgradeIndex(session) > before) upgradeSeconds.push_back(session.engine().time().GameTime());
+        // A game scene loaded again reads its saved upgrade: only a step of the same chain is a purchase.
+        const UpgradeSeen after = Upgrades(session);
+        if (after.order && after.order == before.order && after.index > before.index)
+            upgradeSeconds.push_back(session.engine().time().GameTime());
     }
     capture.SetWriter({});
     const bool ok = !options.screenshot || (writeScreenshot && writeScreenshot(*options.screenshot));

@@ -34,6 +34,8 @@ std::string UsageText()
            "  --frames N          stop after N frames\n"
            "  --tap-every K       headless: tap the screen every K frames\n"
            "  --buy               headless: buy each upgrade as soon as the coins cover it\n"
+           "  --menu-at N         headless: press the game's menu button at frame N\n"
+           "  --play-at N         headless: press Play in the menu at frame N\n"
            "  --data-dir DIR      where progress is kept (default: the user's data folder)\n"
            "  --seed S            seed of the random generator\n"
            "  --screenshot FILE   write a PNG of the last frame when the run ends\n"
@@ -64,7 +66,8 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments)
             options.yes = true;
         } else if (flag == "--help" || flag == "-h") {
             options.help = true;
-        } else if (flag == "--frames" || flag == "--tap-every" || flag == "--seed") {
+        } else if (flag == "--frames" || flag == "--tap-every" || flag == "--menu-at" || flag == "--play-at" ||
+                   flag == "--seed") {
             if (!hasValue) return fail(flag + " needs a number");
             const std::string& value = arguments[++i];
             if (flag == "--seed") {
@@ -78,6 +81,10 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments)
                 return fail(flag + " needs a whole number of 0 or more, not \"" + value + "\"");
             if (flag == "--frames")
                 options.frames = number;
+            else if (flag == "--menu-at")
+                options.menuAt = number;
+            else if (flag == "--play-at")
+                options.playAt = number;
             else
                 options.tapEvery = number;
         } else if (flag == "--size") {

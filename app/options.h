@@ -21,6 +21,8 @@ struct Options {
     std::optional<int> frames;         // stop after this many frames
     int tapEvery = 0;                  // headless: a tap every K frames (0: none)
     bool buy = false;                  // headless: buy each upgrade as soon as it is affordable
+    std::optional<int> menuAt;         // headless: press the game's menu button at this frame
+    std::optional<int> playAt;         // headless: press the menu's Play at this frame
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> screenshot;

@@ -42,6 +42,8 @@ public:
           ui_(renderer, textures_), sounds_(art.sounds)
     {
         ListenForSounds();
+        // Each build of the game scene brings its own channels.
+        session_.engine().scenes().sceneLoaded.Subscribe(listenAgain_);
         UpdateScreenSize();
         // Pictures asked for during a frame show that frame, drawn at its Draw point.
         ScreenCapture::Of(session_.engine()).SetWriter([this](const std::filesystem::path& file) {
@@ -55,6 +57,7 @@ public:
     {
         // The channels and the capture belong to the session, which outlives this loop.
         ScreenCapture::Of(session_.engine()).SetWriter({});
+        session_.engine().scenes().sceneLoaded.Unsubscribe(listenAgain_);
         const Glowpost::GlowpostAssets& assets = session_.scene().assets;
         if (assets.selfieFinished) assets.selfieFinished->Unregister(selfieSound_);
         if (assets.conversionRequest) assets.conversionRequest->Unregister(levelUpSound_);
@@ -211,6 +214,7 @@ private:
     SoundPlayer sounds_;
     FloatChannel::Callback selfieSound_{[this] { sounds_.Play("selfie"); }};
     VoidChannel::Callback levelUpSound_{[this] { sounds_.Play("level_up"); }};
+    Delegate<void(const Scene&, LoadSceneMode)> listenAgain_{[this](const Scene&, LoadSceneMode) { ListenForSounds(); }};
     float pixelsPerPoint_ = 1.0f;
     double lastInputTime_ = 0.0;
     bool quit_ = false;

@@ -146,9 +146,11 @@ TEST_F(CrashLoop, KilledAtFiftyMomentsTheGameKeepsEveryCommittedCounter)
         lastSeen = after.counters;
     }
 
-    ChildResult reopened = RunChild(GLOWPOST_EXECUTABLE, {"--headless", "--frames", "1", "--data-dir", dataDir.string()});
+    // Past the boot scene, into the game scene that reads the counters.
+    ChildResult reopened = RunChild(GLOWPOST_EXECUTABLE, {"--headless", "--frames", "60", "--data-dir", dataDir.string()});
     ASSERT_EQ(reopened.exitCode, 0) << reopened.err;
-    const std::string lastLine = reopened.out.substr(reopened.out.find_last_of('{'));
+    const std::string out = reopened.out.substr(0, reopened.out.find_last_not_of('\n') + 1);
+    const std::string lastLine = out.substr(out.find_last_of('\n') + 1);
     nlohmann::json summary = nlohmann::json::parse(lastLine, nullptr, false);
     ASSERT_TRUE(summary.is_object()) << reopened.out;
     EXPECT_EQ(summary["likes"].get<double>(), lastSeen[0]);

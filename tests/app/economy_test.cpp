@@ -18,7 +18,8 @@ TEST(Economy, ANewPlayerBuysTheFirstUpgradesInMinutesAndTheLastInAboutAnHour)
     const ChildResult run = RunChild(GLOWPOST_EXECUTABLE, {"--headless", "--buy", "--tap-every", "6", "--frames",
                                                            "216000", "--data-dir", dataDir.path().string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const std::string lastLine = run.out.substr(run.out.rfind('{'));
+    const std::string out = run.out.substr(0, run.out.find_last_not_of('\n') + 1);
+    const std::string lastLine = out.substr(out.find_last_of('\n') + 1);
     const nlohmann::json summary = nlohmann::json::parse(lastLine, nullptr, false);
     ASSERT_TRUE(summary.is_object()) << run.out;
     const std::vector<double> bought = summary["upgradeSeconds"].get<std::vector<double>>();

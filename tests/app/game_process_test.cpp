@@ -41,12 +41,21 @@ protected:
 
 const char* const kProgressKeys[] = {"likes", "progressLikes", "level", "followers", "coins", "upgradeIndex",
                                      "likesPerSelfie"};
+// Past the boot scene's splash into the scene that plays.
+const char* const kIntoTheGame = "60";
+
+std::vector<std::string> ScenesLoaded(const nlohmann::json& summary)
+{
+    std::vector<std::string> names;
+    for (const nlohmann::json& load : summary["sceneLoads"]) names.push_back(load["scene"].get<std::string>());
+    return names;
+}
 
 TEST_F(GameProcess, ASecondRunContinuesWhereTheFirstStopped)
 {
     nlohmann::json first = Summary({"--headless", "--frames", "1200", "--tap-every", "2"});
     ASSERT_GT(first["likes"].get<int>(), 0);
-    nlohmann::json reopened = Summary({"--headless", "--frames", "1"});
+    nlohmann::json reopened = Summary({"--headless", "--frames", kIntoTheGame});
     for (const char* key : kProgressKeys) EXPECT_EQ(reopened[key], first[key]) << key;
     nlohmann::json second = Summary({"--headless", "--frames", "600", "--tap-every", "2"});
     EXPECT_GT(second["likes"].get<int>(), first["likes"].get<int>());
@@ -63,11 +72,35 @@ TEST_F(GameProcess, ResetAsksFirstAndStartsFreshOnlyOnYes)
     ChildResult declined = Run({"--headless", "--frames", "1", "--reset"}, declining);
     EXPECT_EQ(declined.exitCode, 0);
     EXPECT_NE(declined.out.find("Nothing was reset."), std::string::npos);
-    EXPECT_EQ(Summary({"--headless", "--frames", "1"})["likes"], played["likes"]);
+    EXPECT_EQ(Summary({"--headless", "--frames", kIntoTheGame})["likes"], played["likes"]);
 
-    nlohmann::json fresh = Summary({"--headless", "--frames", "1", "--reset", "--yes"});
+    nlohmann::json fresh = Summary({"--headless", "--frames", kIntoTheGame, "--reset", "--yes"});
+    EXPECT_EQ(fresh["scene"], "Tutorial") << "a fresh start plays the tutorial again";
     EXPECT_EQ(fresh["likes"], 0);
     EXPECT_EQ(fresh["level"], 1);
+}
+
+TEST_F(GameProcess, TheFlowGoesThroughTheTutorialToTheGameAndTheMenuKeepingTheProgress)
+{
+    // The tutorial is the first level: steady tapping finishes it well within a minute and a
+    // half. The menu is opened and left long after that.
+    nlohmann::json run = Summary({"--headless", "--frames", "6120", "--tap-every", "2", "--menu-at", "6000",
+                                  "--play-at", "6060"});
+    ASSERT_EQ(ScenesLoaded(run), (std::vector<std::string>{"Boot", "Tutorial", "Glowpost", "Menu", "Glowpost"}))
+        << run.dump();
+    const nlohmann::json& loads = run["sceneLoads"];
+    EXPECT_EQ(loads[1]["likes"], 0);
+    EXPECT_GT(loads[2]["likes"].get<int>(), 0) << "the game starts from what the tutorial earned";
+    EXPECT_GT(loads[2]["coins"].get<float>(), 0.0f) << "the tutorial's level-up paid out";
+    // What the game scene left behind for the menu is what the game scene loads again.
+    EXPECT_GE(loads[3]["likes"].get<int>(), loads[2]["likes"].get<int>());
+    EXPECT_EQ(loads[4]["likes"], loads[3]["likes"]);
+    EXPECT_EQ(loads[4]["coins"], loads[3]["coins"]);
+    EXPECT_EQ(run["scene"], "Glowpost");
+
+    nlohmann::json second = Summary({"--headless", "--frames", kIntoTheGame});
+    EXPECT_EQ(ScenesLoaded(second), (std::vector<std::string>{"Boot", "Glowpost"})) << "the tutorial is played once";
+    for (const char* key : kProgressKeys) EXPECT_EQ(second[key], run[key]) << key;
 }
 
 TEST_F(GameProcess, WithoutADisplayTheWindowModeFailsNamingHeadless)

@@ -13,7 +13,7 @@ TEST(Options, FlagsAndTheirValuesAreRead)
 {
     ParseResult parsed = ParseOptions({"--headless", "--frames", "120", "--tap-every", "3", "--buy", "--data-dir", "/tmp/x",
                                        "--seed", "42", "--screenshot", "shot.png", "--size", "1280x720", "--reset",
-                                       "--yes"});
+                                       "--yes", "--menu-at", "50", "--play-at", "70"});
     ASSERT_EQ(parsed.error, "");
     const Options& options = parsed.options;
     EXPECT_TRUE(options.headless);
@@ -26,6 +26,8 @@ TEST(Options, FlagsAndTheirValuesAreRead)
     EXPECT_EQ(options.size, (ScreenSize{1280, 720}));
     EXPECT_TRUE(options.reset);
     EXPECT_TRUE(options.yes);
+    EXPECT_EQ(options.menuAt, 50);
+    EXPECT_EQ(options.playAt, 70);
 }
 
 TEST(Options, MistakesAreNamed)
@@ -37,6 +39,7 @@ TEST(Options, MistakesAreNamed)
     for (const Case& test : {Case{{"--frames"}, "--frames needs a number"},
                              Case{{"--frames", "ten"}, "\"ten\""},
                              Case{{"--frames", "-1"}, "0 or more"},
+                             Case{{"--menu-at", "soon"}, "--menu-at"},
                              Case{{"--seed", "1.5"}, "--seed"},
                              Case{{"--data-dir"}, "--data-dir needs a path"},
                              Case{{"--size", "1280"}, "450x800, not \"1280\""},

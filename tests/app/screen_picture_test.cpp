@@ -61,12 +61,20 @@ SessionConfig FreshGame(const Testing::ScratchFolder& dataDir)
     return config;
 }
 
+// Through the boot scene, up to the first frame of the scene that plays.
+void IntoTheGame(GameSession& session)
+{
+    for (int frame = 0; frame < 600 && !session.scene().likes; ++frame) session.Tick(1.0f / 60.0f);
+    ASSERT_TRUE(session.scene().likes);
+}
+
 TEST(ScreenPicture, TheLevelBarIsFilledAsFarAsTheProgress)
 {
     const Testing::ScratchFolder dataDir("glowpost-picture");
     {
         GameSession session(FreshGame(dataDir));
         Screen::SetSize(1080.0f, 1920.0f);
+        IntoTheGame(session);
         // Selfies of one like each until the bar of the first level is 40% full.
         const int target = static_cast<int>(session.scene().assets.goal->Value() * 0.4f);
         ASSERT_GE(target, 10);
@@ -112,6 +120,7 @@ TEST(ScreenPicture, EveryWindowShapeShowsTheWholeColumnWithTheBackdropBeside)
         const Testing::ScratchFolder dataDir("glowpost-shape");
         GameSession session(FreshGame(dataDir));
         Screen::SetSize(size.x, size.y);
+        IntoTheGame(session);
         for (int frame = 0; frame < 30; ++frame) session.Tick(1.0f / 60.0f);
 
         const fs::path file = dataDir / "shape.png";
