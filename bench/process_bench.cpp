@@ -1,5 +1,6 @@
-// The game as a process: cold start of the headless game to its first frame (a run of one
-// frame, from the spawn to the exit, so start-up and shutdown both count), and the peak
+// The game as a process: cold start of the headless game to the first frame of the game
+// scene (a run through the boot scene's splash and the load, from the spawn to the exit,
+// so start-up and shutdown both count), and the peak
 // resident memory of the headless game and of the window game. Beside each, the same figure
 // for the executable printing its usage: what loading the program and its libraries costs
 // before any game code runs.
@@ -60,10 +61,11 @@ RunResult RunGame(std::vector<std::string> arguments, const std::vector<std::str
     return result;
 }
 
-void ColdStartToFirstFrame(benchmark::State& state)
+void ColdStartToTheGame(benchmark::State& state)
 {
     Zorvikon::Testing::ScratchFolder folder("cold-start");
-    const std::vector<std::string> arguments = {"--headless", "--frames", "1", "--data-dir", folder.path().string()};
+    // Half a second of frames of the boot's splash, two of the load: frame 33 is the game's.
+    const std::vector<std::string> arguments = {"--headless", "--frames", "33", "--data-dir", folder.path().string()};
     RunGame(arguments);  // a player's second start: the data folder and its store exist
     double peak = 0.0, gameSeconds = 0.0, usageSeconds = 0.0;
     for (auto _ : state) {
@@ -102,6 +104,6 @@ void PeakMemory(benchmark::State& state, bool window)
 
 }  // namespace
 
-BENCHMARK(ColdStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(ColdStartToTheGame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK_CAPTURE(PeakMemory, Headless, false)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(PeakMemory, Window, true)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
