@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "core/open_date_text.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace Zorvikon::Testing {
 namespace {
@@ -76,10 +77,8 @@ TEST_F(OpenDayCountTest, TheSaveWaitsForGameTime)
 
 TEST_F(OpenDayCountTest, TheNextRunCountsFromThisRunsOpening)
 {
-    const std::filesystem::path directory =
-        std::filesystem::path(::testing::TempDir()) / "zorvikon_open_day_count";
-    std::filesystem::remove_all(directory);
-    std::filesystem::create_directories(directory);
+    // A folder of its own: other runs of this test on the machine use theirs.
+    const ScratchFolder directory("open-day-count");
     const std::filesystem::path file = directory / "settings.db";
 
     Restart(SettingsStore::OpenFile(file));
@@ -95,7 +94,6 @@ TEST_F(OpenDayCountTest, TheNextRunCountsFromThisRunsOpening)
     EXPECT_EQ(manager->coins, 12.5f);
     EXPECT_EQ(manager->gameClosedDayCount, 2);
     Restart();
-    std::filesystem::remove_all(directory);
 }
 
 TEST(OpenDateText, ReadsBackWhatItWrites)
