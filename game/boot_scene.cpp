@@ -29,9 +29,8 @@ void BuildBootScene(Engine& engine, float bootSeconds)
 
     // Until the manager's own load screen comes, the splash stands in for it: its slider
     // waits on the boot loader, which hands the load to the manager.
-    Object& splash = engine.Instantiate(manager._loadScreenTemplate);
-    if (auto* slider = splash.GetComponentInChildren<View_ManagerSceneSliderProgress>())
-        slider->_customSceneLoader = loader;
+    Handle<View_ManagerSceneSliderProgress> slider = BuildLoadScreen(engine, engine.CreateObject("Splash"));
+    slider->_customSceneLoader = loader;
 }
 
 }  // namespace Zorvikon::Glowpost

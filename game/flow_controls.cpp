@@ -1,14 +1,10 @@
 #include "game/flow_controls.h"
 
-#include <memory>
-
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
 #include "game/glowpost_flow.h"
-#include "game/key_tap.h"
+#include "game/panel_host.h"
 #include "game/screen_elements.h"
 #include "game/view_tutorial_hint.h"
 #include "scenes/behaviour_scene_loader.h"
@@ -31,24 +27,6 @@ void GoToMenu()
     if (manager && !SceneLoadRunning()) manager->GoToMenu();
 }
 
-Button& BuildMenuButton(Engine& engine, Object& root)
-{
-    Object& object = Element(engine, "Menu Button", root, {{0.0f, 0.0f}, {0.0f, 0.0f}, {140.0f, 140.0f}, {80.0f, 470.0f}});
-    auto& background = object.AddComponent<Image>();
-    background.sprite = "white";
-    background.color = kButtonReady;
-    auto& button = object.AddComponent<Button>();
-    button.SetTargetGraphic(&background);
-    // Three bars: the sign of a menu.
-    for (int bar = 0; bar < 3; ++bar) {
-        Object& line = Element(engine, "Bar " + std::to_string(bar), object,
-                               {{0.5f, 0.5f}, {0.5f, 0.5f}, {76.0f, 12.0f}, {0.0f, 24.0f - 24.0f * static_cast<float>(bar)}});
-        AddPicture(line, "white", kInk);
-    }
-    button.onClick.AddAuthored(WiredEvent<>::Callback::Owned(button, [] { GoToMenu(); }));
-    return button;
-}
-
 }  // namespace
 
 bool SceneLoadRunning()
@@ -62,7 +40,9 @@ void AddTutorialControls(Engine& engine, GlowpostFlow& flow)
     Object* root = ScreenRoot(flow);
     if (!root) return;
     Engine::BuildScope build(engine);
-    // Between the selfie's heart and the upgrade card.
+    // The tutorial keeps to the game: its hint takes the place of the row of panel buttons.
+    if (Behaviour_GLP_PanelHost* panels = flow.screen.panels.Get())
+        if (Object* row = panels->_row.Get()) row->SetActive(false);
     Object& hintObject = Element(engine, "Tutorial Hint", *root, {{0.5f, 0.0f}, {0.5f, 0.0f}, {940.0f, 72.0f}, {0.0f, 436.0f}});
     AddText(hintObject, 48, kAccent, TextAlignment::MiddleCenter);
     auto& hint = hintObject.AddComponent<View_GLP_TutorialHint>();
@@ -81,20 +61,18 @@ void AddGameControls(Engine& engine, GlowpostFlow& flow)
     Object* root = ScreenRoot(flow);
     if (!root) return;
     Engine::BuildScope build(engine);
-    // Under the left end of the level bar.
-    Object& levelObject = Element(engine, "Level", *root, {{0.5f, 1.0f}, {0.0f, 1.0f}, {420.0f, 60.0f}, {-430.0f, -384.0f}});
-    AddText(levelObject, 38, kInk, TextAlignment::MiddleLeft);
+    // Over the left end of the level bar, below the counters.
+    Object& levelObject = Element(engine, "Level", *root, {{0.5f, 1.0f}, {0.0f, 0.0f}, {440.0f, 70.0f}, {-440.0f, -284.0f}});
+    AddText(levelObject, 46, kInk, TextAlignment::MiddleLeft);
     auto& level = levelObject.AddComponent<View_FakeSceneProgress>();
     level._update = true;
     flow.level = level;
 
-    Button& menu = BuildMenuButton(engine, *root);
-    flow.menuButton = menu;
-    auto menuKey = std::make_shared<VoidChannel>("GLP Menu Key");
-    menuKey->Register(VoidChannel::Callback::Owned(menu, [] { GoToMenu(); }));
-    auto& escape = menu.object().AddComponent<Behaviour_GLP_KeyTap>();
-    escape._keys = {Key::Escape};
-    escape.onTap = menuKey;
+    // The menu is a button of the panel row, and Esc when no panel or popup takes it.
+    if (Behaviour_GLP_PanelHost* panels = flow.screen.panels.Get()) {
+        flow.menuButton = panels->AddAction("Menu", "icon_menu", [] { GoToMenu(); });
+        panels->_onFreeEscape = [] { GoToMenu(); };
+    }
 
     // Every level finished completes the game scene in the flow: the level number follows.
     auto& loader = engine.CreateObject("Level Loader").AddComponent<Behaviour_SceneLoader>();

@@ -50,13 +50,16 @@ void ShadowUnder(Engine& engine, Object& parent, glm::vec2 size, glm::vec2 posit
     AddRoundedPicture(shadow, kShadow, corner);
 }
 
-Canvas& BuildBackdrop(Engine& engine)
+Canvas& BuildBackdrop(Engine& engine, Object& root, int sortingOrder, bool opaque)
 {
-    Object& root = engine.CreateObject("Backdrop");
     auto& canvas = root.AddComponent<Canvas>();
     canvas.referenceResolution = {1080.0f, 1920.0f};
     canvas.matchWidthOrHeight = 1.0f;  // the sides' hearts keep their size with the height
-    canvas.sortingOrder = -1;
+    canvas.sortingOrder = sortingOrder;
+    if (opaque) {
+        Object& fill = Stretched(engine, "Fill", root);
+        AddPicture(fill, "white", kBackdrop).raycastTarget = true;
+    }
     // Faint hearts beside the column, at fractions of the screen; a portrait screen hides them.
     struct Dot {
         glm::vec2 anchor;
@@ -310,13 +313,17 @@ void BuildPanelHost(Engine& engine, Object& column, const GlowpostScene& scene, 
 
 }  // namespace
 
-GlowpostScreen BuildGlowpostScreen(Engine& engine, const GlowpostScene& scene, const GlowpostScreenSetup& setup)
+ScreenColumn BuildScreenColumn(Engine& engine, const std::string& name, int sortingOrder, bool opaque)
 {
-    GlowpostScreen screen;
-    Engine::BuildScope build(engine);
-    screen.backdrop = BuildBackdrop(engine);
+    return BuildScreenColumn(engine, engine.CreateObject(name + " Backdrop"), name, sortingOrder, opaque);
+}
 
-    Object& root = engine.CreateObject("Game Screen");
+ScreenColumn BuildScreenColumn(Engine& engine, Object& backdropRoot, const std::string& name, int sortingOrder,
+                               bool opaque)
+{
+    Engine::BuildScope build(engine);
+    Canvas& backdrop = BuildBackdrop(engine, backdropRoot, sortingOrder - 1, opaque);
+    Object& root = engine.CreateObject(name);
     auto& canvas = root.AddComponent<Canvas>();
     canvas.scaleMode = CanvasScaleMode::ScaleWithScreenSize;
     canvas.referenceResolution = {1080.0f, 1920.0f};
@@ -325,12 +332,23 @@ GlowpostScreen BuildGlowpostScreen(Engine& engine, const GlowpostScene& scene, c
     // show the column whole, the backdrop beside it.
     canvas.matchWidthOrHeight = 0.0f;
     canvas.maxAspect = kGlowpostMaxAspect;
-    screen.canvas = canvas;
+    canvas.sortingOrder = sortingOrder;
     // The column's own background, with a soft edge where the backdrop shows beside it.
     Object& edge = Stretched(engine, "Column Edge", root, -14.0f);
     AddPicture(edge, "white", kShadow);
     Object& background = Stretched(engine, "Background", root);
-    AddPicture(background, "white", kBackground);
+    AddPicture(background, "white", kBackground).raycastTarget = opaque;
+    return {root, canvas, backdrop};
+}
+
+GlowpostScreen BuildGlowpostScreen(Engine& engine, const GlowpostScene& scene, const GlowpostScreenSetup& setup)
+{
+    GlowpostScreen screen;
+    Engine::BuildScope build(engine);
+    const ScreenColumn column = BuildScreenColumn(engine, "Game Screen");
+    screen.backdrop = column.backdrop;
+    screen.canvas = column.canvas;
+    Object& root = column.root;
 
     BuildCounters(engine, root, scene.assets, screen);
     BuildProgressBar(engine, root, scene.assets, setup, screen);

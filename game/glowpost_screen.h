@@ -4,6 +4,7 @@
 // upgrade card at the bottom, and the layer where panels and popups show.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/color.h"
@@ -63,6 +64,19 @@ struct GlowpostScreen {
     Handle<Behaviour_GLP_PanelHost> panels;
     Handle<View_GLP_LevelUpBanner> levelUpBanner;
 };
+
+// A screen of the game: its portrait column (the root its parts are built under, with the
+// column's background) over a backdrop that fills the rest of the screen. An opaque screen,
+// drawn over another (the load screen), paints its backdrop and lets no finger through.
+struct ScreenColumn {
+    Object& root;
+    Canvas& canvas;
+    Canvas& backdrop;
+};
+ScreenColumn BuildScreenColumn(Engine& engine, const std::string& name, int sortingOrder = 0, bool opaque = false);
+// The same with the backdrop on an object made already (the root of a template).
+ScreenColumn BuildScreenColumn(Engine& engine, Object& backdropRoot, const std::string& name, int sortingOrder,
+                               bool opaque);
 
 // Builds the screen into the engine's current scene, on the scene's assets. Call it after
 // BuildGlowpostScene, in the same scene builder. Only controls catch fingers (the upgrade

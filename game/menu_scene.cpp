@@ -4,9 +4,9 @@
 
 #include "engine/engine.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/flow_controls.h"
+#include "game/glowpost_screen.h"
 #include "game/key_tap.h"
 #include "game/screen_elements.h"
 #include "scenes/manager_scene.h"
@@ -26,10 +26,7 @@ void Play()
 Handle<Button> BuildMenuScene(Engine& engine)
 {
     Engine::BuildScope build(engine);
-    Object& root = engine.CreateObject("Menu Screen");
-    auto& canvas = root.AddComponent<Canvas>();
-    canvas.referenceResolution = {1080.0f, 1920.0f};
-    canvas.matchWidthOrHeight = 0.0f;
+    Object& root = BuildScreenColumn(engine, "Menu Screen").root;
 
     Object& heart = Element(engine, "Heart", root, {{0.5f, 0.5f}, {0.5f, 0.5f}, {220.0f, 196.0f}, {0.0f, 420.0f}});
     AddPicture(heart, "heart", kAccent);
@@ -41,13 +38,12 @@ Handle<Button> BuildMenuScene(Engine& engine)
 
     // Below the middle, where the game's taps land, so only a press meant for it plays.
     Object& playObject = Element(engine, "Play Button", root, {{0.5f, 0.5f}, {0.5f, 0.5f}, {600.0f, 190.0f}, {0.0f, -360.0f}});
-    auto& background = playObject.AddComponent<Image>();
-    background.sprite = "white";
-    background.color = kAccent;
+    Image& chip = AddRoundedPicture(playObject, kAccent, 80.0f);
+    chip.raycastTarget = true;
     auto& play = playObject.AddComponent<Button>();
-    play.SetTargetGraphic(&background);
+    play.SetTargetGraphic(&chip);
     Object& label = Stretched(engine, "Label", playObject);
-    AddText(label, 84, Color::White(), TextAlignment::MiddleCenter, "Play");
+    AddText(label, 84, kOnAccent, TextAlignment::MiddleCenter, "Play");
     play.onClick.AddAuthored(WiredEvent<>::Callback::Owned(play, [] { Play(); }));
 
     auto playKey = std::make_shared<VoidChannel>("GLP Play Key");

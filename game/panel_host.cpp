@@ -78,7 +78,14 @@ bool Behaviour_GLP_PanelHost::Blocking() const
 
 // ---- panels ------------------------------------------------------------------------------
 
-Handle<Button> Behaviour_GLP_PanelHost::AddPanel(PanelSpec spec)
+Handle<Button> Behaviour_GLP_PanelHost::AddPanel(PanelSpec spec) { return AddRowButton(std::move(spec), {}); }
+
+Handle<Button> Behaviour_GLP_PanelHost::AddAction(std::string name, std::string icon, std::function<void()> action)
+{
+    return AddRowButton({std::move(name), std::move(icon), {}}, std::move(action));
+}
+
+Handle<Button> Behaviour_GLP_PanelHost::AddRowButton(PanelSpec spec, std::function<void()> action)
 {
     Object* row = _row.Get();
     const bool taken = std::any_of(panels_.begin(), panels_.end(), [&](const Panel& panel) { return panel.spec.name == spec.name; });
@@ -107,7 +114,7 @@ Handle<Button> Behaviour_GLP_PanelHost::AddPanel(PanelSpec spec)
         else
             Open(name);
     }));
-    panels_.push_back({std::move(spec), button});
+    panels_.push_back({std::move(spec), button, std::move(action)});
     LayOutRow();
     return button;
 }
@@ -136,6 +143,10 @@ bool Behaviour_GLP_PanelHost::Open(std::string_view name)
     if (found == panels_.end()) {
         Log::Warning("There is no panel \"" + std::string(name) + "\" to open.");
         return false;
+    }
+    if (found->action) {
+        found->action();
+        return true;
     }
     DropOpenPanel();
     if (shownPopup_) HidePopup(true);

@@ -80,7 +80,10 @@ public:
 
     // A button for the panel in the row; an empty handle when the name is taken or empty.
     Handle<Button> AddPanel(PanelSpec spec);
-    // False when no panel has that name. Closes the panel open before.
+    // A button in the row that does something else than open a panel (go to the menu).
+    Handle<Button> AddAction(std::string name, std::string icon, std::function<void()> action);
+    // False when no panel has that name. Closes the panel open before; the button of an
+    // action runs it instead.
     bool Open(std::string_view name);
     void Close();
     // The open panel's name; empty when none is.
@@ -104,7 +107,10 @@ private:
     struct Panel {
         PanelSpec spec;
         Handle<Button> button;
+        std::function<void()> action;  // set for a button that opens no panel
     };
+
+    Handle<Button> AddRowButton(PanelSpec spec, std::function<void()> action);
 
     // The action as a call that does nothing once this host is gone.
     std::function<void()> Later(void (Behaviour_GLP_PanelHost::*action)());

@@ -242,6 +242,11 @@ def draw_ui():
     followers.smooth_ellipse(50, 40, 24, 24, PLUM)
     followers.rounded_rect(12, 70, 88, 126, 30, PLUM)
     followers.save(sprite("icon_followers"))
+    # White signs the round buttons tint: three bars for the menu.
+    menu = Canvas(128, 128)
+    for y in (30, 58, 86):
+        menu.rounded_rect(16, y, 112, y + 14, 7, WHITE)
+    menu.save(sprite("icon_menu"))
 
 
 def write_wave(path, samples, rate=22050):

@@ -14,6 +14,7 @@
 #include "game/followers.h"
 #include "game/glowpost_flow.h"
 #include "game/likes.h"
+#include "game/panel_host.h"
 #include "scenes/manager_scene.h"
 #include "scenes/view_fake_scene_progress.h"
 #include "tests/game/test_support.h"
@@ -76,6 +77,7 @@ TEST_F(GlowpostFlowTest, TheTutorialIsTheFirstLevelAndIsPlayedOnce)
     Wait();
     ASSERT_EQ(Active(), "Tutorial");
     EXPECT_FALSE(flow.menuButton.IsAlive()) << "the tutorial keeps to the game";
+    EXPECT_FALSE(flow.screen.panels->_row->ActiveSelf());
     FinishTheLevel();
     Wait();
     ASSERT_EQ(Active(), "Glowpost");

@@ -159,6 +159,27 @@ TEST_F(PanelHostTest, PanelsNeedANameOfTheirOwn)
     EXPECT_EQ(host->_row->Children().size(), 1u);
 }
 
+TEST_F(PanelHostTest, AnActionButtonOfTheRowRunsItsActionAndOpensNoPanel)
+{
+    host->AddPanel(Panel("Settings"));
+    int runs = 0;
+    Handle<Button> menu = host->AddAction("Menu", "", [&runs] { ++runs; });
+    Frames(1);
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(host->Open("Settings"));
+    Frames(1);
+    TapOn(*menu.Get());  // over the dim of the open panel: the tap closes it instead
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(host->OpenPanelName(), "");
+    TapOn(*menu.Get());
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(host->Open("Menu"));
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(host->OpenPanelName(), "");
+    EXPECT_EQ(ShownCount(), 0u);
+    EXPECT_FALSE(host->AddAction("Menu", "", [] {})) << "names are the row's, panels and actions alike";
+}
+
 TEST_F(PanelHostTest, PopupsShowOneAtATimeInTheOrderQueued)
 {
     host->QueuePopup(Popup("Welcome back"));
