@@ -116,6 +116,8 @@ TEST_F(GlowpostFlowTest, TheMenuIsReachedAndLeftByButtonOrKeyKeepingTheProgress)
     ASSERT_EQ(Active(), "Glowpost");
     const int likes = flow.scene.likes->totalLikes();
     const float coins = flow.scene.gameManager->coins;
+    const float followers = flow.scene.assets.followers->Value();
+    const int level = flow.scene.followers->progressLevel();
     struct Way {
         bool byKey;
     };
@@ -138,6 +140,8 @@ TEST_F(GlowpostFlowTest, TheMenuIsReachedAndLeftByButtonOrKeyKeepingTheProgress)
         EXPECT_EQ(loaded, (std::vector<std::string>{"Menu", "Glowpost"}));
         EXPECT_EQ(flow.scene.likes->totalLikes(), likes);
         EXPECT_EQ(flow.scene.gameManager->coins, coins);
+        EXPECT_EQ(flow.scene.assets.followers->Value(), followers) << "the saved followers are loaded, not added again";
+        EXPECT_EQ(flow.scene.followers->progressLevel(), level);
         EXPECT_EQ(LevelText(), "Level 2");
     }
 }
