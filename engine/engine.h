@@ -85,6 +85,11 @@ public:
     void Destroy(Object& object);
     void Destroy(Component& component);
 
+    // Rises whenever a transform, a parent or a layer changes: facilities that mirror
+    // placements (the physics world) sync only when it moved on.
+    std::uint64_t PlacementVersion() const { return placementVersion_; }
+    void NotePlacementChanged() { ++placementVersion_; }
+
     std::size_t ObjectCount() const { return objects_.size(); }
     Object* FindObject(std::string_view name) const;
     template <class T>
@@ -210,6 +215,7 @@ private:
     bool beforeSceneHooksDone_ = false;
     bool inFrame_ = false;
     double fixedAccumulator_ = 0.0;
+    std::uint64_t placementVersion_ = 0;
 };
 
 }  // namespace Zorvikon

@@ -4,6 +4,7 @@
 
 #include "engine/component.h"
 #include "engine/engine.h"
+#include "engine/layer_mask.h"
 #include "engine/log.h"
 
 namespace Zorvikon {
@@ -27,6 +28,18 @@ void Object::SetActive(bool active)
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     engine_.RefreshHierarchy(*this);
+}
+
+void Object::SetLayer(int layer)
+{
+    if (!LayerMask::IsValidLayer(layer)) {
+        Log::Warning("The object \"" + name_ + "\" cannot go on layer " + std::to_string(layer) +
+                     "; layers run from 0 to 31.");
+        return;
+    }
+    if (layer == layer_) return;
+    layer_ = layer;
+    engine_.NotePlacementChanged();
 }
 
 bool Object::IsDescendantOf(const Object& ancestor) const
@@ -61,6 +74,7 @@ void Object::SetParent(Object* parent, bool keepWorldPose)
         if (&parent->scene() != scene_)
             MoveToScene(*this, parent->scene(), [](Object& object, Scene& scene) { object.scene_ = &scene; });
     }
+    engine_.NotePlacementChanged();
     if (keepWorldPose) {
         transform_.SetPosition(position);
         transform_.SetRotation(rotation);

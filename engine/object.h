@@ -1,4 +1,5 @@
-// Scene objects: a name, a transform in a hierarchy, an active flag and components.
+// Scene objects: a name, a tag, a layer, a transform in a hierarchy, an active flag and
+// components.
 #pragma once
 
 #include <cstddef>
@@ -24,6 +25,16 @@ public:
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
+    // A text content uses to tell objects apart.
+    static constexpr std::string_view kUntagged = "Untagged";
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    // The layer (0 to 31) physics queries and masks test; other values are refused with a
+    // warning. Children do not follow their parent's layer.
+    int Layer() const { return layer_; }
+    void SetLayer(int layer);
+
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
     Engine& engine() const { return engine_; }
@@ -117,6 +128,8 @@ private:
     Engine& engine_;
     Scene* scene_;
     std::string name_;
+    std::string tag_{kUntagged};
+    int layer_ = 0;
     Transform transform_{*this};
     Object* parent_ = nullptr;
     std::vector<Object*> children_;

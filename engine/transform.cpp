@@ -3,6 +3,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/engine.h"
 #include "engine/object.h"
 
 namespace Zorvikon {
@@ -48,12 +49,16 @@ void Transform::SetPosition(glm::vec3 position)
 {
     const Transform* parent = Parent();
     localPosition_ = parent ? glm::vec3(glm::inverse(parent->LocalToWorld()) * glm::vec4(position, 1.0f)) : position;
+    NoteChanged();
 }
 
 void Transform::SetRotation(glm::quat rotation)
 {
     const Transform* parent = Parent();
     localRotation_ = glm::normalize(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
+    NoteChanged();
 }
+
+void Transform::NoteChanged() { owner_.engine().NotePlacementChanged(); }
 
 }  // namespace Zorvikon

@@ -20,9 +20,21 @@ public:
     glm::vec3 LocalPosition() const { return localPosition_; }
     glm::quat LocalRotation() const { return localRotation_; }
     glm::vec3 LocalScale() const { return localScale_; }
-    void SetLocalPosition(glm::vec3 position) { localPosition_ = position; }
-    void SetLocalRotation(glm::quat rotation) { localRotation_ = glm::normalize(rotation); }
-    void SetLocalScale(glm::vec3 scale) { localScale_ = scale; }
+    void SetLocalPosition(glm::vec3 position)
+    {
+        localPosition_ = position;
+        NoteChanged();
+    }
+    void SetLocalRotation(glm::quat rotation)
+    {
+        localRotation_ = glm::normalize(rotation);
+        NoteChanged();
+    }
+    void SetLocalScale(glm::vec3 scale)
+    {
+        localScale_ = scale;
+        NoteChanged();
+    }
 
     glm::vec3 Position() const;
     glm::quat Rotation() const;
@@ -38,6 +50,9 @@ public:
     glm::vec3 Right() const { return Rotation() * glm::vec3(1.0f, 0.0f, 0.0f); }
 
 private:
+    // Tells the engine that placements changed, so the physics world knows to sync.
+    void NoteChanged();
+
     Object& owner_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
