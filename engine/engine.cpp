@@ -313,6 +313,7 @@ void Engine::RunFixedSteps(float seconds)
         fixedAccumulator_ -= step;
         ++steps;
         Walk(Component::FixedStepHook, [](Component& component) { component.OnFixedStep(); });
+        RunPhase(FramePhase::FixedStep);
         routines_.ResumeFixedStep();
     }
     if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = std::min(fixedAccumulator_, step);

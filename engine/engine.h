@@ -1,7 +1,8 @@
 // The engine: owns the scene objects and runs the frame loop that drives their components.
 //
 // One frame (Tick), in order: start hooks (the first frame only), first-frame calls,
-// physics steps, input, first-frame calls of components enabled by input, per-frame calls,
+// physics steps (each: the components' fixed-step calls, the FixedStep phase where the
+// physics world steps, then routines waiting for the step), input, first-frame calls of components enabled by input, per-frame calls,
 // routines, calls by name, timers, tweens, late calls, drawing, end-of-frame routines and
 // calls, destruction of what was destroyed this frame, pending scene loads, and the write
 // of the settings that changed.
@@ -35,7 +36,7 @@
 namespace Zorvikon {
 
 // Points of the frame where front-ends and facilities plug their work in.
-enum class FramePhase { Input, Tweens, Draw };
+enum class FramePhase { FixedStep, Input, Tweens, Draw };
 
 class Engine {
 public:
