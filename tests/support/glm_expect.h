@@ -1,0 +1,16 @@
+// Expectations on glm vectors, component by component.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <gtest/gtest.h>
+
+namespace Zorvikon::Testing {
+
+inline void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = 1e-3f)
+{
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+}  // namespace Zorvikon::Testing
