@@ -1,13 +1,18 @@
-// Small stateless conveniences on colours, angles, vectors, transforms and fingers.
+// Small stateless conveniences on colours, angles, vectors, transforms, fingers and boxes.
+//
+// The operations on the world (IsPositionInCollider, IsOutOfCamera, DrawBounds) are defined
+// in the core_world library, so programs that do not use them link no physics.
 #pragma once
 
 #include <glm/glm.hpp>
 
+#include "engine/bounds.h"
 #include "engine/color.h"
 #include "engine/input/finger.h"
 
 namespace Zorvikon {
 
+class Camera;
 class Transform;
 
 class Extension_Color {
@@ -32,6 +37,9 @@ public:
     static glm::vec3 Abs(const glm::vec3& vector);
     // Degrees in [0, 360) of the direction in the x-y plane; a zero vector gives 0.
     static float GetAngleFromVector(const glm::vec3& dir);
+    // Whether any collider of the running engine's physics world (triggers included)
+    // overlaps the ball of `radius` around the position.
+    static bool IsPositionInCollider(const glm::vec3& position, float radius = 0.1f);
 };
 
 class Extension_Transform {
@@ -39,6 +47,18 @@ public:
     Extension_Transform() = delete;
     // Destroys the object of every child; each goes at the end of the frame.
     static void DestroyChildren(Transform& myTransform);
+    // Whether the camera does not show the transform's position: outside the viewport's
+    // 0..1 in x or y, or behind the camera.
+    static bool IsOutOfCamera(const Transform& myTransform, const Camera& _camera);
+};
+
+class Extension_Bounds {
+public:
+    Extension_Bounds() = delete;
+    // The twelve edges of the box as debug lines of the running engine, lasting `delay`
+    // seconds: the bottom face's four (y = min), the top face's four, then the four
+    // vertical edges.
+    static void DrawBounds(const Bounds& bounds, const Color& color, float delay = 0.0f);
 };
 
 class Extension_Finger {

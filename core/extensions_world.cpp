@@ -1,0 +1,44 @@
+// The conveniences that reach into the world: physics, camera and debug lines.
+#include <array>
+
+#include "core/extensions.h"
+#include "engine/camera/camera.h"
+#include "engine/engine.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/debug_lines.h"
+#include "engine/transform.h"
+
+namespace Zorvikon {
+
+bool Extension_Vector3::IsPositionInCollider(const glm::vec3& position, float radius)
+{
+    // Whether, not which: a buffer of one answers it without allocating.
+    std::array<Collider*, 1> found{};
+    return PhysicsWorld::Of(Engine::Current()).OverlapSphereNonAlloc(position, radius, found) > 0;
+}
+
+bool Extension_Transform::IsOutOfCamera(const Transform& myTransform, const Camera& _camera)
+{
+    const glm::vec3 viewport = _camera.WorldToViewportPoint(myTransform.Position());
+    // Behind the camera the projection mirrors, so x and y alone could read as on screen.
+    return viewport.z <= 0.0f || viewport.x < 0.0f || viewport.x > 1.0f || viewport.y < 0.0f || viewport.y > 1.0f;
+}
+
+void Extension_Bounds::DrawBounds(const Bounds& bounds, const Color& color, float delay)
+{
+    Engine& engine = Engine::Current();
+    const glm::vec3 low = bounds.Min();
+    const glm::vec3 high = bounds.Max();
+    // The corners of a face at height y, around its edge.
+    const auto corners = [&](float y) {
+        return std::array<glm::vec3, 4>{glm::vec3(low.x, y, low.z), glm::vec3(high.x, y, low.z),
+                                        glm::vec3(high.x, y, high.z), glm::vec3(low.x, y, high.z)};
+    };
+    const std::array<glm::vec3, 4> bottom = corners(low.y);
+    const std::array<glm::vec3, 4> top = corners(high.y);
+    for (const auto& face : {bottom, top})
+        for (std::size_t i = 0; i < 4; ++i) DebugLines::Draw(engine, face[i], face[(i + 1) % 4], color, delay);
+    for (std::size_t i = 0; i < 4; ++i) DebugLines::Draw(engine, bottom[i], top[i], color, delay);
+}
+
+}  // namespace Zorvikon
