@@ -1,15 +1,40 @@
 #include "app/game_session.h"
 
+#include "app/front_ends.h"
+#include "app/options.h"
 #include "core/game_manager.h"
 #include "engine/input/text_input.h"
+#include "engine/input/touch_input.h"
 #include "engine/platform/platform_services.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "game/followers.h"
 #include "game/likes.h"
+#include "game/panel_host.h"
+#include "game/player_controller.h"
 #include "game/upgrade_order.h"
 #include "services/service_start_hooks.h"
 
 namespace Zorvikon::App {
+namespace {
+
+void Tap(int finger, glm::vec2 where)
+{
+    TouchInput::InjectDown(finger, where);
+    TouchInput::InjectUp(finger, where);
+}
+
+// The flow's button the script presses at this frame, when it is on screen.
+const Button* ScriptedPress(const Glowpost::GlowpostFlow& flow, const Options& options, int frame)
+{
+    const Button* button = nullptr;
+    if (options.menuAt == frame) button = flow.menuButton.Get();
+    if (options.playAt == frame) button = flow.playButton.Get();
+    return button && button->IsActiveAndEnabled() && button->GetComponent<RectTransform>() ? button : nullptr;
+}
+
+}  // namespace
 
 GameSession::GameSession(const SessionConfig& config)
 {
@@ -31,7 +56,80 @@ GameSession::GameSession(const SessionConfig& config)
     engine_->scenes().LoadScene(Glowpost::kBootScene);
 }
 
-GameSession::~GameSession() { engine_.reset(); }
+GameSession::~GameSession()
+{
+    StopListeningForSounds();
+    engine_.reset();
+}
+
+void GameSession::ScriptFrame(int frame, const Options& options)
+{
+    const bool scripted = options.tapEvery > 0 || options.buy || options.menuAt || options.playAt;
+    upgradeOrder_ = flow_.scene.upgradeOrder;
+    upgradeIndex_ = upgradeOrder_ ? upgradeOrder_->currentUpgradeIndex() : 0;
+    if (!scripted) return;
+    if (const Button* button = ScriptedPress(flow_, options, frame)) {
+        Tap(0, button->GetComponent<RectTransform>()->ScreenRect().Center());
+        return;
+    }
+    Glowpost::Behaviour_GLP_PanelHost* panels = flow_.screen.panels.Get();
+    if (panels && !panels->ShownPopupTitle().empty() && panels->Blocking()) {
+        panels->ClosePopup();
+        return;
+    }
+    const Button* upgrade = flow_.screen.upgradeButton.Get();
+    if (options.buy && upgrade && upgrade->Interactable() && upgrade->IsActiveAndEnabled())
+        Tap(1, upgrade->GetComponent<RectTransform>()->ScreenRect().Center());
+    if (options.tapEvery > 0 && frame % options.tapEvery == 0) Tap(0, TapPosition());
+}
+
+void GameSession::AfterFrame()
+{
+    // A game scene loaded again reads its saved upgrade: only a step of the same chain is a purchase.
+    const Glowpost::Manager_GLP_UpgradeOrder* order = flow_.scene.upgradeOrder.Get();
+    if (order && upgradeOrder_ == order && order->currentUpgradeIndex() > upgradeIndex_)
+        upgradeSeconds_.push_back(engine_->time().GameTime());
+}
+
+bool GameSession::Busy() const
+{
+    const auto* player = flow_.scene.player.Get();
+    return player && player->isLiking();
+}
+
+void GameSession::ListenForSounds(PlaySound play)
+{
+    StopListeningForSounds();
+    play_ = std::move(play);
+    ListenToScene();
+    // Each build of the game scene brings its own channels.
+    engine_->scenes().sceneLoaded.Subscribe(listenAgain_);
+}
+
+void GameSession::StopListeningForSounds()
+{
+    if (!play_) return;
+    engine_->scenes().sceneLoaded.Unsubscribe(listenAgain_);
+    StopListeningToScene();
+    play_ = nullptr;
+}
+
+void GameSession::ListenToScene()
+{
+    StopListeningToScene();
+    selfieChannel_ = flow_.scene.assets.selfieFinished;
+    levelUpChannel_ = flow_.scene.assets.conversionRequest;
+    if (selfieChannel_) selfieChannel_->Register(selfieSound_);
+    if (levelUpChannel_) levelUpChannel_->Register(levelUpSound_);
+}
+
+void GameSession::StopListeningToScene()
+{
+    if (selfieChannel_) selfieChannel_->Unregister(selfieSound_);
+    if (levelUpChannel_) levelUpChannel_->Unregister(levelUpSound_);
+    selfieChannel_.reset();
+    levelUpChannel_.reset();
+}
 
 void GameSession::NoteSceneLoad(const Scene& scene)
 {
@@ -66,6 +164,7 @@ nlohmann::json GameSession::Summary() const
     for (const SceneLoad& load : sceneLoads_)
         loads.push_back({{"scene", load.scene}, {"frame", load.frame}, {"likes", load.likes}, {"coins", load.coins}});
     summary["sceneLoads"] = std::move(loads);
+    summary["upgradeSeconds"] = upgradeSeconds_;
     return summary;
 }
 

@@ -9,6 +9,7 @@
 #include "app/art_paths.h"
 #include "app/texture_cache.h"
 #include "app/ui_renderer.h"
+#include "app/world_renderer.h"
 #include "engine/log.h"
 #include "engine/ui/screen.h"
 
@@ -39,7 +40,8 @@ bool SaveRendererImage(SDL_Renderer* renderer, const std::filesystem::path& file
     return saved;
 }
 
-bool SaveOffscreenImage(const ArtPaths& art, Color background, const std::filesystem::path& file)
+bool SaveOffscreenImage(const ArtPaths& art, Color background, const RenderList* world,
+                        const std::filesystem::path& file)
 {
     const int width = static_cast<int>(std::lround(Screen::Width()));
     const int height = static_cast<int>(std::lround(Screen::Height()));
@@ -54,7 +56,10 @@ bool SaveOffscreenImage(const ArtPaths& art, Color background, const std::filesy
     bool saved = false;
     {
         TextureCache textures(renderer, art.sprites, art.font);
-        UiRenderer(renderer, textures).Draw(background);
+        UiRenderer ui(renderer, textures);
+        ui.Clear(background);
+        if (world) SdlWorldRenderer(renderer).Draw(*world);
+        ui.Draw();
         SDL_RenderPresent(renderer);
         saved = SaveSurface(surface, file);
     }

@@ -8,13 +8,19 @@
 
 struct SDL_Renderer;
 
+namespace Zorvikon {
+struct RenderList;
+}
+
 namespace Zorvikon::App {
 
 struct ArtPaths;
 
 // Saves what the renderer drew last (before presenting). False, with an error line, on failure.
 bool SaveRendererImage(SDL_Renderer* renderer, const std::filesystem::path& file);
-// Draws the UI as it is now into an image of the screen's size and saves it.
-bool SaveOffscreenImage(const ArtPaths& art, Color background, const std::filesystem::path& file);
+// Draws the world frame (when given) and the UI as it is now, over the background, into an
+// image of the screen's size and saves it.
+bool SaveOffscreenImage(const ArtPaths& art, Color background, const RenderList* world,
+                        const std::filesystem::path& file);
 
 }  // namespace Zorvikon::App

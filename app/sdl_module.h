@@ -19,13 +19,13 @@ public:
     SdlModule(const SdlModule&) = delete;
     SdlModule& operator=(const SdlModule&) = delete;
 
-    int RunWindow(GameSession& session, const Options& options, const ArtPaths& art) const
+    int RunWindow(Session& session, const Options& options, const ArtPaths& art) const
     {
         return runWindow_(session, options, art);
     }
-    bool SaveOffscreenImage(const ArtPaths& art, const Color& background, const std::filesystem::path& file) const
+    bool SaveOffscreenImage(Session& session, const ArtPaths& art, const std::filesystem::path& file) const
     {
-        return saveOffscreenImage_(art, background, file);
+        return saveOffscreenImage_(session, art, file);
     }
 
 private:

@@ -3,18 +3,19 @@
 
 #include "app/front_ends.h"
 #include "app/screenshot.h"
+#include "app/session.h"
 
 using namespace Zorvikon;
 using namespace Zorvikon::App;
 
-extern "C" int GlowpostRunWindow(GameSession& session, const Options& options, const ArtPaths& art)
+extern "C" int GlowpostRunWindow(Session& session, const Options& options, const ArtPaths& art)
 {
     return RunWindow(session, options, art);
 }
 
-extern "C" bool GlowpostSaveOffscreenImage(const ArtPaths& art, const Color& background, const std::filesystem::path& file)
+extern "C" bool GlowpostSaveOffscreenImage(Session& session, const ArtPaths& art, const std::filesystem::path& file)
 {
-    return SaveOffscreenImage(art, background, file);
+    return SaveOffscreenImage(art, session.Background(), session.WorldFrame(), file);
 }
 
 // Checked at compile time: the definitions above match what the executable looks up.

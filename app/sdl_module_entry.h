@@ -4,16 +4,16 @@
 
 #include <filesystem>
 
-#include "engine/color.h"
 
 namespace Zorvikon::App {
 
-class GameSession;
+class Session;
 struct ArtPaths;
 struct Options;
 
-using RunWindowEntry = int (*)(GameSession& session, const Options& options, const ArtPaths& art);
-using SaveOffscreenImageEntry = bool (*)(const ArtPaths& art, const Color& background, const std::filesystem::path& file);
+using RunWindowEntry = int (*)(Session& session, const Options& options, const ArtPaths& art);
+// The session's world frame and UI as they are now.
+using SaveOffscreenImageEntry = bool (*)(Session& session, const ArtPaths& art, const std::filesystem::path& file);
 
 inline constexpr const char* kSdlModuleFile = "libglowpost_sdl.so";
 inline constexpr const char* kRunWindowEntryName = "GlowpostRunWindow";

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/sdl_color.h"
 #include "app/texture_cache.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -15,10 +16,6 @@
 
 namespace Zorvikon::App {
 namespace {
-
-Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
-
-SDL_Color ToSdl(const Color& color) { return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)}; }
 
 // Engine rectangles count from the lower-left corner; SDL's from the upper-left.
 SDL_FRect ToWindow(const Rect& rect)
@@ -165,11 +162,15 @@ void DrawText(SDL_Renderer* renderer, TextureCache& textures, const Text& text, 
 
 }  // namespace
 
-void UiRenderer::Draw(Color background)
+void UiRenderer::Clear(Color background)
 {
     const SDL_Color clear = ToSdl(background);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
+}
+
+void UiRenderer::Draw()
+{
     for (const UiDrawItem& item : Ui::DrawList()) {
         if (const Image* image = item.As<Image>())
             DrawImage(renderer_, textures_, *image, item);

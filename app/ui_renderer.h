@@ -14,8 +14,10 @@ class UiRenderer {
 public:
     UiRenderer(SDL_Renderer* renderer, TextureCache& textures) : renderer_(renderer), textures_(textures) {}
 
-    // Clears to the background colour and draws every visible widget.
-    void Draw(Color background);
+    // Fills the whole picture with the background colour.
+    void Clear(Color background);
+    // Draws every visible widget over what the picture holds.
+    void Draw();
 
 private:
     SDL_Renderer* renderer_;

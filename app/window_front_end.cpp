@@ -1,5 +1,6 @@
-// The game in a resizable, phone-shaped window: mouse and touch become fingers, the UI is
-// drawn every frame, and the loop idles at a few frames a second while nothing moves.
+// A session in a resizable, phone-shaped window: mouse and touch become fingers, the world
+// (for sessions that show one) and the UI over it are drawn every frame, and the loop idles
+// at a few frames a second while nothing moves.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -9,19 +10,19 @@
 
 #include "app/display_check.h"
 #include "app/front_ends.h"
-#include "app/game_session.h"
 #include "app/screenshot.h"
 #include "app/sdl_keys.h"
+#include "app/session.h"
 #include "app/sound_player.h"
 #include "app/texture_cache.h"
 #include "app/ui_renderer.h"
+#include "app/world_renderer.h"
 #include "engine/input/key_input.h"
 #include "engine/input/text_input.h"
 #include "engine/input/touch_input.h"
 #include "engine/screen_capture.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/screen.h"
-#include "game/player_controller.h"
 
 namespace Zorvikon::App {
 namespace {
@@ -37,17 +38,15 @@ constexpr Uint32 kIdleWaitMilliseconds = 100;
 
 class WindowLoop {
 public:
-    WindowLoop(GameSession& session, SDL_Window* window, SDL_Renderer* renderer, const ArtPaths& art)
+    WindowLoop(Session& session, SDL_Window* window, SDL_Renderer* renderer, const ArtPaths& art)
         : session_(session), window_(window), renderer_(renderer), textures_(renderer, art.sprites, art.font),
-          ui_(renderer, textures_), sounds_(art.sounds)
+          ui_(renderer, textures_), world_(renderer), sounds_(art.sounds)
     {
-        ListenForSounds();
-        // Each build of the game scene brings its own channels.
-        session_.engine().scenes().sceneLoaded.Subscribe(listenAgain_);
+        session_.ListenForSounds([this](const std::string& name) { sounds_.Play(name); });
         UpdateScreenSize();
         // Pictures asked for during a frame show that frame, drawn at its Draw point.
         ScreenCapture::Of(session_.engine()).SetWriter([this](const std::filesystem::path& file) {
-            ui_.Draw(kBackground);
+            DrawFrame();
             return SaveRendererImage(renderer_, file);
         });
         SDL_StopTextInput();
@@ -55,12 +54,9 @@ public:
 
     ~WindowLoop()
     {
-        // The channels and the capture belong to the session, which outlives this loop.
+        // The sounds and the capture belong to the session, which outlives this loop.
         ScreenCapture::Of(session_.engine()).SetWriter({});
-        session_.engine().scenes().sceneLoaded.Unsubscribe(listenAgain_);
-        const Glowpost::GlowpostAssets& assets = session_.scene().assets;
-        if (assets.selfieFinished) assets.selfieFinished->Unregister(selfieSound_);
-        if (assets.conversionRequest) assets.conversionRequest->Unregister(levelUpSound_);
+        session_.StopListeningForSounds();
     }
     WindowLoop(const WindowLoop&) = delete;
     WindowLoop& operator=(const WindowLoop&) = delete;
@@ -78,7 +74,7 @@ public:
             last = now;
             session_.Tick(std::min(seconds, 0.25f));
             FollowTextInput();
-            ui_.Draw(kBackground);
+            DrawFrame();
             if (options.screenshot && (quit_ || StopRequested() || (options.frames && frame + 1 == *options.frames)))
                 SaveRendererImage(renderer_, *options.screenshot);
             SDL_RenderPresent(renderer_);
@@ -87,18 +83,18 @@ public:
     }
 
 private:
-    void ListenForSounds()
+    // The frame the last tick described: the background, the world's render list, the UI.
+    void DrawFrame()
     {
-        const Glowpost::GlowpostAssets& assets = session_.scene().assets;
-        if (assets.selfieFinished) assets.selfieFinished->Register(selfieSound_);
-        if (assets.conversionRequest) assets.conversionRequest->Register(levelUpSound_);
+        ui_.Clear(session_.Background());
+        if (const RenderList* world = session_.WorldFrame()) world_.Draw(*world);
+        ui_.Draw();
     }
 
     bool Busy() const
     {
-        const auto* player = session_.scene().player.Get();
         const double sinceInput = session_.engine().time().RealTime() - lastInputTime_;
-        return sinceInput < kBusySecondsAfterInput || Tweens::ActiveCount() > 0 || (player && player->isLiking()) ||
+        return sinceInput < kBusySecondsAfterInput || Tweens::ActiveCount() > 0 || session_.Busy() ||
                !TouchInput::Fingers().empty();
     }
 
@@ -206,15 +202,13 @@ private:
         if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));
     }
 
-    GameSession& session_;
+    Session& session_;
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     TextureCache textures_;
     UiRenderer ui_;
+    SdlWorldRenderer world_;
     SoundPlayer sounds_;
-    FloatChannel::Callback selfieSound_{[this] { sounds_.Play("selfie"); }};
-    VoidChannel::Callback levelUpSound_{[this] { sounds_.Play("level_up"); }};
-    Delegate<void(const Scene&, LoadSceneMode)> listenAgain_{[this](const Scene&, LoadSceneMode) { ListenForSounds(); }};
     float pixelsPerPoint_ = 1.0f;
     double lastInputTime_ = 0.0;
     bool quit_ = false;
@@ -223,29 +217,29 @@ private:
 
 }  // namespace
 
-int RunWindow(GameSession& session, const Options& options, const ArtPaths& art)
+int RunWindow(Session& session, const Options& options, const ArtPaths& art)
 {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << "glowpost: cannot open a window (" << SDL_GetError()
+        std::cerr << "cannot open a window (" << SDL_GetError()
                   << "); run it with --headless on a machine without a display.\n";
         return 1;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     if (std::optional<std::string> invisible = InvisibleDriverReason(driver ? driver : "", ProcessEnvironment)) {
-        std::cerr << "glowpost: cannot open a window (" << *invisible
+        std::cerr << "cannot open a window (" << *invisible
                   << "); run it with --headless on a machine without a display.\n";
         SDL_Quit();
         return 1;
     }
     const int width = std::max(kMinimumWidth, options.size ? options.size->width : kWindowWidth);
     const int height = std::max(kMinimumHeight, options.size ? options.size->height : kWindowHeight);
-    SDL_Window* window = SDL_CreateWindow("Glowpost", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    SDL_Window* window = SDL_CreateWindow(session.Title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window) SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
-        std::cerr << "glowpost: cannot open a window (" << SDL_GetError()
+        std::cerr << "cannot open a window (" << SDL_GetError()
                   << "); run it with --headless on a machine without a display.\n";
         if (window) SDL_DestroyWindow(window);
         SDL_Quit();

@@ -89,7 +89,7 @@ TEST(ScreenPicture, TheLevelBarIsFilledAsFarAsTheProgress)
         ASSERT_EQ(session.scene().likes->progressLikes(), target);
 
         const fs::path file = dataDir / "picture.png";
-        ASSERT_TRUE(SaveOffscreenImage(ArtPaths::Under(ZORVIKON_TEST_RESOURCES_DIR), kBackground, file));
+        ASSERT_TRUE(SaveOffscreenImage(ArtPaths::Under(ZORVIKON_TEST_RESOURCES_DIR), session.Background(), nullptr, file));
         Picture picture(file);
         ASSERT_NE(picture.surface, nullptr);
 
@@ -124,7 +124,7 @@ TEST(ScreenPicture, EveryWindowShapeShowsTheWholeColumnWithTheBackdropBeside)
         for (int frame = 0; frame < 30; ++frame) session.Tick(1.0f / 60.0f);
 
         const fs::path file = dataDir / "shape.png";
-        ASSERT_TRUE(SaveOffscreenImage(ArtPaths::Under(ZORVIKON_TEST_RESOURCES_DIR), kBackground, file));
+        ASSERT_TRUE(SaveOffscreenImage(ArtPaths::Under(ZORVIKON_TEST_RESOURCES_DIR), session.Background(), nullptr, file));
         Picture picture(file);
         ASSERT_NE(picture.surface, nullptr);
         ASSERT_EQ(picture.surface->w, static_cast<int>(size.x));
@@ -133,7 +133,7 @@ TEST(ScreenPicture, EveryWindowShapeShowsTheWholeColumnWithTheBackdropBeside)
         const auto rectOf = [](const Object& object) { return object.GetComponent<RectTransform>()->ScreenRect(); };
         // Beside a narrow column the backdrop shows; inside it, the pastel around the parts.
         if (column.x >= 2.0f) {
-            EXPECT_TRUE(Near(picture.At({1.0f, size.y / 2.0f}), kBackground));
+            EXPECT_TRUE(Near(picture.At({1.0f, size.y / 2.0f}), session.Background()));
         }
         const Rect bar = rectOf(session.screen().progressBar->object());
         const Rect character = rectOf(*session.screen().characterArea.Get());
@@ -176,7 +176,7 @@ TEST(ScreenPicture, FillMethodsShowThePartTheyShould)
 
         const Testing::ScratchFolder folder("glowpost-fill");
         const fs::path file = folder / "fill.png";
-        ASSERT_TRUE(SaveOffscreenImage(ArtPaths::Under(ZORVIKON_TEST_RESOURCES_DIR), Color::Black(), file));
+        ASSERT_TRUE(SaveOffscreenImage(ArtPaths::Under(ZORVIKON_TEST_RESOURCES_DIR), Color::Black(), nullptr, file));
         Picture picture(file);
         ASSERT_NE(picture.surface, nullptr);
         const SDL_Color shown = picture.At(test.shown * 200.0f);
@@ -202,7 +202,7 @@ TEST(ScreenPicture, ASlicedImageKeepsItsRoundCornersAtAnyShape)
 
     const Testing::ScratchFolder folder("glowpost-sliced");
     const fs::path file = folder / "sliced.png";
-    ASSERT_TRUE(SaveOffscreenImage(ArtPaths::Under(ZORVIKON_TEST_RESOURCES_DIR), Color::Black(), file));
+    ASSERT_TRUE(SaveOffscreenImage(ArtPaths::Under(ZORVIKON_TEST_RESOURCES_DIR), Color::Black(), nullptr, file));
     Picture picture(file);
     ASSERT_NE(picture.surface, nullptr);
     // Corners round at 40 pixels whatever the width; edges and middle filled.
@@ -242,7 +242,7 @@ TEST(ScreenPicture, WrappedTextBreaksItsLinesAndIsCutAtTheBottomOfItsElement)
 
     const Testing::ScratchFolder folder("glowpost-wrap");
     const fs::path file = folder / "wrap.png";
-    ASSERT_TRUE(SaveOffscreenImage(ArtPaths::Under(ZORVIKON_TEST_RESOURCES_DIR), Color::Black(), file));
+    ASSERT_TRUE(SaveOffscreenImage(ArtPaths::Under(ZORVIKON_TEST_RESOURCES_DIR), Color::Black(), nullptr, file));
     Picture picture(file);
     ASSERT_NE(picture.surface, nullptr);
     EXPECT_TRUE(AnyLit(picture, 340, 400));  // the first line, at the top

@@ -1,0 +1,62 @@
+// What a front-end runs: one engine, driven frame by frame, and what the front-ends need to
+// know of the program inside it. The game and the demos each make their own session.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/color.h"
+#include "engine/engine.h"
+
+namespace Zorvikon {
+struct RenderList;
+}
+
+namespace Zorvikon::App {
+
+struct Options;
+
+struct SessionConfig {
+    std::filesystem::path dataDir;
+    std::filesystem::path resourcesDir;
+    std::optional<std::uint64_t> seed;
+    bool reset = false;  // start from fresh progress
+};
+
+class Session {
+public:
+    using PlaySound = std::function<void(const std::string& name)>;
+
+    virtual ~Session() = default;
+
+    virtual Engine& engine() = 0;
+    void Tick(float seconds) { engine().Tick(seconds); }
+
+    // The window's title, and what lies behind everything drawn.
+    virtual std::string Title() const = 0;
+    virtual Color Background() const = 0;
+    // The state as one JSON object: the last line of a headless run.
+    virtual nlohmann::json Summary() const = 0;
+
+    // Headless: the input of a frame, injected before it runs. By default a tap at the
+    // screen's centre every `tapEvery` frames.
+    virtual void ScriptFrame(int frame, const Options& options);
+    // Headless: called after each frame has run.
+    virtual void AfterFrame() {}
+    // Window: whether something is under way, so the loop should not idle.
+    virtual bool Busy() const { return false; }
+    // Window: from now on `play` is called with the name of each sound to sound; Stop ends it.
+    virtual void ListenForSounds(PlaySound /*play*/) {}
+    virtual void StopListeningForSounds() {}
+
+    // For sessions that show a 3D world: what the world view built at the last Draw point,
+    // drawn under the UI (nullptr: no world).
+    virtual const RenderList* WorldFrame() const { return nullptr; }
+};
+
+}  // namespace Zorvikon::App
