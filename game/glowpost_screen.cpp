@@ -21,12 +21,12 @@
 #include "game/key_tap.h"
 #include "game/panel_host.h"
 #include "game/view_followers.h"
+#include "game/view_level_bar.h"
 #include "game/view_level_up_banner.h"
 #include "game/view_like_effect.h"
 #include "game/view_like_progress.h"
 #include "game/view_marker.h"
 #include "game/view_pose_sprite.h"
-#include "game/view_progress_bar.h"
 #include "game/view_total_likes.h"
 #include "game/view_upgrade_item.h"
 #include "game/welcome_back.h"
@@ -112,11 +112,15 @@ void BuildCounters(Engine& engine, Object& column, const GlowpostAssets& assets,
     screen.coins = coins;
 }
 
-void BuildProgressBar(Engine& engine, Object& column, const GlowpostAssets& assets, const GlowpostScreenSetup& setup,
-                      GlowpostScreen& screen)
+void BuildLevelBar(Engine& engine, Object& column, const GlowpostScene& scene, const GlowpostScreenSetup& setup,
+                   GlowpostScreen& screen)
 {
+    const GlowpostAssets& assets = scene.assets;
+    Object& readout = Element(engine, "Level Readout", column, {kTop, kTop, {900.0f, 64.0f}, {0.0f, -204.0f}});
+    Text& readoutText = AddText(readout, 44, kInk, TextAlignment::MiddleCenter);
+
     constexpr glm::vec2 kBarSize{900.0f, 56.0f};
-    Object& bar = Element(engine, "Level Bar", column, {kTop, kTop, kBarSize, {0.0f, -290.0f}});
+    Object& bar = Element(engine, "Level Bar", column, {kTop, kTop, kBarSize, {0.0f, -280.0f}});
     AddRoundedPicture(bar, kTrack, 28.0f);
     auto& slider = bar.AddComponent<Slider>();
     slider.SetInteractable(false);  // a display: fingers do not move it
@@ -128,26 +132,31 @@ void BuildProgressBar(Engine& engine, Object& column, const GlowpostAssets& asse
     AddRoundedPicture(fill, kAccent, 28.0f);
     slider.SetFillRect(fill.GetComponent<RectTransform>());
 
-    auto& view = bar.AddComponent<View_GLP_ProgressBar>();
+    auto& view = bar.AddComponent<View_GLP_LevelBar>();
     view._delay = setup.progressDelay;
     view._tweenTime = setup.progressTweenTime;
     view._currentProgress = assets.fill;
+    view._maxProgress = assets.goal;
     view.OnProgressUpdate = assets.fillChanged;
-    screen.progressBar = view;
+    view._followers = scene.followers;
+    view._readout = readoutText;
+    view.onShownGoal = std::make_shared<FloatChannel>("GLP Shown Goal", 1);
+    screen.levelBar = view;
 
+    // Quarter ticks; the ends are the bar's own rounded ends.
+    for (float quarter : {0.25f, 0.5f, 0.75f}) {
+        Object& tick = Element(engine, "Tick", bar, {{quarter, 0.5f}, kMiddle, {4.0f, kBarSize.y}, {}});
+        AddPicture(tick, "white", kFaint);
+    }
     for (float mark : setup.markers) {
         const std::string name = "Marker " + std::to_string(screen.markers.size());
-        // The ends are the bar's own rounded ends; ticks between them.
-        if (mark > 0.0f && mark < 1.0f) {
-            Object& tick = Element(engine, name + " Tick", bar, {{mark, 0.5f}, kMiddle, {4.0f, kBarSize.y}, {}});
-            AddPicture(tick, "white", kFaint);
-        }
         Object& label = Element(engine, name, bar, {{mark, 0.0f}, {0.5f, 1.0f}, {150.0f, 46.0f}, {0.0f, -6.0f}});
         AddText(label, 30, kSoftInk, TextAlignment::UpperCenter);
         auto& marker = label.AddComponent<View_GLP_Marker>();
         marker._percentageMark = mark;
         marker._maxProgress = assets.goal;
-        marker.OnMaxValueUpdate = assets.goalChanged;
+        // With the bar, not with the manager: the scale turns when the bar starts again.
+        marker.OnMaxValueUpdate = view.onShownGoal;
         screen.markers.emplace_back(marker);
     }
 }
@@ -351,7 +360,7 @@ GlowpostScreen BuildGlowpostScreen(Engine& engine, const GlowpostScene& scene, c
     Object& root = column.root;
 
     BuildCounters(engine, root, scene.assets, screen);
-    BuildProgressBar(engine, root, scene.assets, setup, screen);
+    BuildLevelBar(engine, root, scene, setup, screen);
     BuildCharacter(engine, root, scene, setup, screen);
     BuildUpgradeCard(engine, root, scene.assets, screen);
     BuildPanelHost(engine, root, scene, screen);

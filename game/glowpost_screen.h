@@ -25,11 +25,11 @@ namespace Zorvikon::Glowpost {
 struct GlowpostScene;
 class Behaviour_GLP_PanelHost;
 class View_GLP_Followers;
+class View_GLP_LevelBar;
 class View_GLP_LevelUpBanner;
 class View_GLP_LikeEffect;
 class View_GLP_LikeProgress;
 class View_GLP_Marker;
-class View_GLP_ProgressBar;
 class View_GLP_TotalLikes;
 class View_GLP_UpgradeItem;
 
@@ -42,7 +42,7 @@ inline constexpr float kGlowpostMaxAspect = 9.0f / 16.0f;
 struct GlowpostScreenSetup {
     float progressDelay = 0.2f;      // real seconds before the bar follows a new fill
     float progressTweenTime = 0.4f;  // seconds of the bar's tween
-    std::vector<float> markers = {0.0f, 0.25f, 0.5f, 0.75f, 1.0f};  // fractions of the goal
+    std::vector<float> markers = {0.0f, 0.5f, 1.0f};  // fractions of the goal
     bool particlePerLike = true;     // one heart per like of a selfie, or one heart
 };
 
@@ -52,7 +52,7 @@ struct GlowpostScreen {
     Handle<View_GLP_Followers> followers;
     Handle<View_GLP_TotalLikes> likes;
     Handle<View_GemCoinScoreText> coins;
-    Handle<View_GLP_ProgressBar> progressBar;
+    Handle<View_GLP_LevelBar> levelBar;  // with its readout and markers
     std::vector<Handle<View_GLP_Marker>> markers;
     // The character and its looks are moved under this element.
     Handle<Object> characterArea;

@@ -21,7 +21,7 @@
 #include "game/screen_elements.h"
 #include "game/view_followers.h"
 #include "game/likes.h"
-#include "game/view_progress_bar.h"
+#include "game/view_level_bar.h"
 #include "tests/support/scratch_folder.h"
 
 namespace Zorvikon::App {
@@ -93,7 +93,7 @@ TEST(ScreenPicture, TheLevelBarIsFilledAsFarAsTheProgress)
         Picture picture(file);
         ASSERT_NE(picture.surface, nullptr);
 
-        const Slider* bar = session.screen().progressBar->slider();
+        const Slider* bar = session.screen().levelBar->slider();
         ASSERT_NE(bar, nullptr);
         const Rect whole = bar->GetComponent<RectTransform>()->ScreenRect();
         const float middle = whole.y + whole.height / 2.0f;
@@ -135,7 +135,7 @@ TEST(ScreenPicture, EveryWindowShapeShowsTheWholeColumnWithTheBackdropBeside)
         if (column.x >= 2.0f) {
             EXPECT_TRUE(Near(picture.At({1.0f, size.y / 2.0f}), session.Background()));
         }
-        const Rect bar = rectOf(session.screen().progressBar->object());
+        const Rect bar = rectOf(session.screen().levelBar->object());
         const Rect character = rectOf(*session.screen().characterArea.Get());
         const Rect card = rectOf(session.screen().upgradeButton->object());
         EXPECT_TRUE(Near(picture.At({column.x + 4.0f, (bar.y + character.Max().y) / 2.0f}), Glowpost::kBackground));

@@ -33,7 +33,7 @@
 #include "game/view_like_effect.h"
 #include "game/view_like_progress.h"
 #include "game/view_marker.h"
-#include "game/view_progress_bar.h"
+#include "game/view_level_bar.h"
 #include "game/view_total_likes.h"
 #include "game/view_upgrade_item.h"
 #include "store/data_store_item.h"
@@ -103,7 +103,7 @@ TEST_F(GlowpostScreenTest, AfterTheFirstFrameItShowsTheLoadedGame)
     EXPECT_EQ(TextOf(Live(screen.likes)).text, "20");
     std::vector<std::string> marks;
     for (const auto& marker : screen.markers) marks.push_back(TextOf(Live(marker)).text);
-    EXPECT_EQ(marks, (std::vector<std::string>{"0", "25", "50", "75", "100"}));
+    EXPECT_EQ(marks, (std::vector<std::string>{"0", "50", "100"}));
 
     const View_GLP_UpgradeItem& upgrade = Live(screen.upgradeItem);
     ASSERT_TRUE(upgrade.currentShowingItem());
@@ -141,7 +141,8 @@ TEST_F(GlowpostScreenTest, ThePartsFitEveryScreenWithoutOverlapping)
         const Rect parts[] = {RectOf(*screen.followers->object().Parent()),
                               RectOf(*screen.likes->object().Parent()),
                               RectOf(*screen.coins->object().Parent()),
-                              RectOf(Live(screen.progressBar)), RectOf(Live(screen.characterArea)),
+                              RectOf(*screen.levelBar->_readout.Get()),
+                              RectOf(Live(screen.levelBar)), RectOf(Live(screen.characterArea)),
                               RectOf(*screen.cooldown->object().Parent()),
                               RectOf(*screen.panels->_row.Get()),
                               RectOf(Live(screen.upgradeButton))};
@@ -165,15 +166,12 @@ TEST_F(GlowpostScreenTest, ThePartsFitEveryScreenWithoutOverlapping)
         for (const auto& marker : screen.markers) {
             const Rect label = RectOf(Live(marker));
             EXPECT_TRUE(inside(label));
-            EXPECT_GE(parts[3].y, label.Max().y);
-            EXPECT_GT(label.y, parts[4].Max().y);
+            EXPECT_GE(parts[4].y, label.Max().y);
+            EXPECT_GT(label.y, parts[5].Max().y);
         }
-        // Top to bottom: counters, bar, character, cooldown, round buttons, card.
+        // Top to bottom: counters, readout, bar, character, cooldown, round buttons, card.
+        for (std::size_t i = 3; i + 1 < std::size(parts); ++i) EXPECT_GT(parts[i].y, parts[i + 1].Max().y) << i;
         EXPECT_GT(parts[0].y, parts[3].Max().y);
-        EXPECT_GT(parts[3].y, parts[4].Max().y);
-        EXPECT_GT(parts[4].y, parts[5].Max().y);
-        EXPECT_GT(parts[5].y, parts[6].Max().y);
-        EXPECT_GT(parts[6].y, parts[7].Max().y);
     }
 }
 
@@ -185,7 +183,7 @@ TEST_F(GlowpostScreenTest, OnlyTheUpgradeButtonCatchesFingers)
     ASSERT_TRUE(onButton);
     EXPECT_TRUE(onButton->object().IsDescendantOf(screen.upgradeButton->object()) ||
                 &onButton->object() == &screen.upgradeButton->object());
-    for (const Rect& elsewhere : {RectOf(Live(screen.characterArea)), RectOf(Live(screen.progressBar)), RectOf(Live(screen.followers)),
+    for (const Rect& elsewhere : {RectOf(Live(screen.characterArea)), RectOf(Live(screen.levelBar)), RectOf(Live(screen.followers)),
                                   RectOf(Live(screen.markers.front())), RectOf(screen.cooldown->object())})
         EXPECT_EQ(Ui::HitTest(elsewhere.Center()), nullptr);
 }
@@ -267,6 +265,37 @@ TEST_F(GlowpostScreenTest, SpaceTakesASelfieUnlessAPanelIsOpen)
     Frames(6, kFrame);
     EXPECT_EQ(screen.panels->OpenPanelName(), "");
     EXPECT_EQ(scene.likes->totalLikes(), 1);
+}
+
+TEST_F(GlowpostScreenTest, AtALevelUpTheBarFillsOnTheOldScaleThenTurnsToTheNewLevel)
+{
+    engine().settings().SetInt("GLP_Likes_Progress", 60);
+    Build();
+    Frames(2, kFrame);
+    const auto markers = [this] {
+        std::vector<std::string> marks;
+        for (const auto& marker : screen.markers) marks.push_back(TextOf(Live(marker)).text);
+        return marks;
+    };
+    const Text& readout = *Live(screen.levelBar)._readout.Get();
+    const Slider& bar = *screen.levelBar->slider();
+    EXPECT_EQ(readout.text, "Lv 1  \u00b7  60/100");
+    EXPECT_FLOAT_EQ(bar.Value(), 0.6f);
+
+    scene.likes->AddLike(39);  // 99 of 100
+    Frames(8, 0.1f);
+    EXPECT_EQ(readout.text, "Lv 1  \u00b7  99/100");
+    scene.likes->AddLike(1);  // the level is complete: level 2, goal 200
+    ASSERT_EQ(scene.followers->progressLevel(), 2);
+    Frames(5, 0.1f);          // the delay and the fill to the end
+    EXPECT_FLOAT_EQ(bar.Value(), 1.0f);
+    EXPECT_EQ(readout.text, "Lv 1  \u00b7  100/100");
+    EXPECT_EQ(markers(), (std::vector<std::string>{"0", "50", "100"})) << "still the old scale";
+
+    Frames(4, 0.1f);  // held full, then the new level from 0
+    EXPECT_EQ(readout.text, "Lv 2  \u00b7  0/200");
+    EXPECT_FLOAT_EQ(bar.Value(), 0.0f);
+    EXPECT_EQ(markers(), (std::vector<std::string>{"0", "100", "200"}));
 }
 
 }  // namespace
