@@ -121,14 +121,19 @@ void GameSession::ListenToScene()
     levelUpChannel_ = flow_.scene.assets.conversionRequest;
     if (selfieChannel_) selfieChannel_->Register(selfieSound_);
     if (levelUpChannel_) levelUpChannel_->Register(levelUpSound_);
+    // Without its value: a step of the chain in this run, never the one replayed.
+    purchaseChannel_ = flow_.scene.assets.upgradeIndex;
+    if (purchaseChannel_) purchaseChannel_->Register(purchaseSound_);
 }
 
 void GameSession::StopListeningToScene()
 {
     if (selfieChannel_) selfieChannel_->Unregister(selfieSound_);
     if (levelUpChannel_) levelUpChannel_->Unregister(levelUpSound_);
+    if (purchaseChannel_) purchaseChannel_->Unregister(purchaseSound_);
     selfieChannel_.reset();
     levelUpChannel_.reset();
+    purchaseChannel_.reset();
 }
 
 void GameSession::NoteSceneLoad(const Scene& scene)

@@ -45,8 +45,8 @@ public:
     void AfterFrame() override;
     // While a selfie is under way.
     bool Busy() const override;
-    // "selfie" when a selfie is finished, "level_up" when a level is, in every build of the
-    // game scene.
+    // "selfie" when a selfie is finished, "level_up" when a level is, "purchase" when an
+    // upgrade is bought, in every build of the game scene.
     void ListenForSounds(PlaySound play) override;
     void StopListeningForSounds() override;
 
@@ -75,8 +75,10 @@ private:
     PlaySound play_;
     std::shared_ptr<FloatChannel> selfieChannel_;
     std::shared_ptr<VoidChannel> levelUpChannel_;
+    std::shared_ptr<IntChannel> purchaseChannel_;
     FloatChannel::Callback selfieSound_{[this] { play_("selfie"); }};
     VoidChannel::Callback levelUpSound_{[this] { play_("level_up"); }};
+    IntChannel::Callback purchaseSound_{[this] { play_("purchase"); }};
     Delegate<void(const Scene&, LoadSceneMode)> listenAgain_{[this](const Scene&, LoadSceneMode) { ListenToScene(); }};
 };
 

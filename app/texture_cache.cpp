@@ -57,6 +57,11 @@ TTF_Font* TextureCache::Font(int pixelSize)
 
 TextTexture TextureCache::Text(const std::string& text, int pixelSize) { return Render(text, pixelSize, 0, 0); }
 
+TextTexture TextureCache::OutlineText(const std::string& text, int pixelSize, int outline)
+{
+    return outline > 0 ? Render(text, pixelSize, 0, 0, outline) : TextTexture{};
+}
+
 TextTexture TextureCache::WrappedText(const std::string& text, int pixelSize, int wrapWidth, int maxHeight, int column)
 {
     TTF_Font* font = pixelSize > 0 ? Font(pixelSize) : nullptr;
@@ -73,10 +78,10 @@ TextTexture TextureCache::WrappedText(const std::string& text, int pixelSize, in
     return Render(text.substr(0, end), pixelSize, wrapWidth, column);
 }
 
-TextTexture TextureCache::Render(const std::string& text, int pixelSize, int wrapWidth, int column)
+TextTexture TextureCache::Render(const std::string& text, int pixelSize, int wrapWidth, int column, int outline)
 {
     if (text.empty() || pixelSize <= 0) return {};
-    auto key = std::make_tuple(text, pixelSize, wrapWidth, column);
+    auto key = std::make_tuple(text, pixelSize, wrapWidth, column, outline);
     if (auto found = texts_.find(key); found != texts_.end()) {
         found->second.usedThisFrame = true;
         return found->second.texture;
@@ -91,7 +96,10 @@ TextTexture TextureCache::Render(const std::string& text, int pixelSize, int wra
                                                     : TTF_WRAPPED_ALIGN_LEFT);
         surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth));
     } else {
+        // The font is shared by every text of its size: the rim is set for this one only.
+        TTF_SetFontOutline(font, outline);
         surface = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+        TTF_SetFontOutline(font, 0);
     }
     if (!surface) return {};
     TextTexture made{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};

@@ -32,6 +32,8 @@ public:
     SDL_Texture* Sprite(const std::string& name);
     // White text, to be tinted by the caller; empty for empty text or a missing font.
     TextTexture Text(const std::string& text, int pixelSize);
+    // The rim of that text `outline` pixels wide, as large as the text plus twice the rim.
+    TextTexture OutlineText(const std::string& text, int pixelSize, int outline);
     // Text broken at its line breaks and wrapped at wrapWidth pixels, lines aligned by
     // `column` (0 left, 1 centre, 2 right); only the lines that can show within maxHeight
     // pixels are drawn, so a long log costs no more than a screenful.
@@ -41,7 +43,7 @@ public:
 
 private:
     TTF_Font* Font(int pixelSize);
-    TextTexture Render(const std::string& text, int pixelSize, int wrapWidth, int column);
+    TextTexture Render(const std::string& text, int pixelSize, int wrapWidth, int column, int outline = 0);
 
     SDL_Renderer* renderer_;
     std::filesystem::path spriteFolder_;
@@ -53,8 +55,8 @@ private:
         TextTexture texture;
         bool usedThisFrame = true;
     };
-    // Text, pixel size, wrap width (0: one line) and column.
-    std::map<std::tuple<std::string, int, int, int>, CachedText> texts_;
+    // Text, pixel size, wrap width (0: one line), column and outline.
+    std::map<std::tuple<std::string, int, int, int, int>, CachedText> texts_;
     bool fontMissingReported_ = false;
 };
 

@@ -121,6 +121,25 @@ void DrawImage(SDL_Renderer* renderer, TextureCache& textures, const Image& imag
     }
 }
 
+// The rim under a one-line text of `pixelSize`, centred on the letters drawn at `target`.
+void DrawOutline(SDL_Renderer* renderer, TextureCache& textures, const Text& text, const UiDrawItem& item,
+                 int pixelSize, const SDL_FRect& target, float scale)
+{
+    const int outline = static_cast<int>(std::lround(text.outlineWidth * scale));
+    if (outline <= 0 || text.outlineColor.a <= 0.0f) return;
+    TextTexture rim = textures.OutlineText(text.text, pixelSize, outline);
+    if (!rim.texture) return;
+    Color tint = text.outlineColor;
+    tint.a *= item.color.a;
+    const SDL_Color color = ToSdl(tint);
+    SDL_SetTextureColorMod(rim.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(rim.texture, color.a);
+    const SDL_FRect around{target.x + (target.w - static_cast<float>(rim.width)) / 2.0f,
+                           target.y + (target.h - static_cast<float>(rim.height)) / 2.0f,
+                           static_cast<float>(rim.width), static_cast<float>(rim.height)};
+    SDL_RenderCopyF(renderer, rim.texture, nullptr, &around);
+}
+
 void DrawText(SDL_Renderer* renderer, TextureCache& textures, const Text& text, const UiDrawItem& item)
 {
     const float scale = item.canvas ? item.canvas->ScaleFactor() : 1.0f;
@@ -132,9 +151,11 @@ void DrawText(SDL_Renderer* renderer, TextureCache& textures, const Text& text, 
                                                             static_cast<int>(std::ceil(area.h)), column)
                                      : textures.Text(text.text, pixelSize);
     // A one-line text wider than its box is drawn in the largest size that fits, never past the box.
+    int drawnSize = pixelSize;
     if (!text.wrap && rendered.texture && static_cast<float>(rendered.width) > area.w && area.w >= 1.0f) {
         const float fit = static_cast<float>(pixelSize) * area.w / static_cast<float>(rendered.width);
-        rendered = textures.Text(text.text, std::max(1, static_cast<int>(std::floor(fit))));
+        drawnSize = std::max(1, static_cast<int>(std::floor(fit)));
+        rendered = textures.Text(text.text, drawnSize);
     }
     if (!rendered.texture) return;
     const SDL_Color color = ToSdl(item.color);
@@ -150,6 +171,7 @@ void DrawText(SDL_Renderer* renderer, TextureCache& textures, const Text& text, 
                                                           : area.y + area.h - h;
     const SDL_FRect target{std::round(x), std::round(y), w, h};
     if (!text.wrap) {
+        DrawOutline(renderer, textures, text, item, drawnSize, target, scale);
         SDL_RenderCopyF(renderer, rendered.texture, nullptr, &target);
         return;
     }

@@ -20,6 +20,7 @@
 #include "game/glowpost_scene.h"
 #include "game/key_tap.h"
 #include "game/panel_host.h"
+#include "game/view_celebration.h"
 #include "game/view_followers.h"
 #include "game/view_level_bar.h"
 #include "game/view_level_up_banner.h"
@@ -28,7 +29,10 @@
 #include "game/view_marker.h"
 #include "game/view_pose_sprite.h"
 #include "game/view_total_likes.h"
+#include "game/view_upgrade_gain.h"
 #include "game/view_upgrade_item.h"
+#include "game/view_upgrade_max.h"
+#include "game/view_upgrade_refusal.h"
 #include "game/welcome_back.h"
 #include "progression/view_gem_coin_score_text.h"
 
@@ -182,28 +186,54 @@ void ShowLooks(Object& area, const GlowpostScene& scene)
     }
 }
 
+// A short-lived picture or text that rises, drifts and fades.
+void FloatingEffect(Object& root, float lifetime, float rise, float drift)
+{
+    auto& floating = root.AddComponent<Behaviour_GLP_FloatAway>();
+    floating._lifetime = lifetime;
+    floating._rise = rise;
+    floating._maxDrift = drift;
+}
+
 ObjectTemplate LikeTextTemplate()
 {
     return ObjectTemplate("Like Text", [](Object& root) {
-        auto& rect = root.AddComponent<RectTransform>();
-        rect.Place(kMiddle, {460.0f, 130.0f});
-        AddText(root, 88, kAccent, TextAlignment::MiddleCenter);
-        auto& floating = root.AddComponent<Behaviour_GLP_FloatAway>();
-        floating._lifetime = 1.0f;
-        floating._rise = 220.0f;
+        // Starting above the hearts, rimmed in white, so many hearts never hide it.
+        root.AddComponent<RectTransform>().Place(kMiddle, {460.0f, 130.0f}, {0.0f, 70.0f});
+        Text& text = AddText(root, 88, kAccent, TextAlignment::MiddleCenter);
+        text.outlineWidth = 7.0f;
+        FloatingEffect(root, 1.0f, 150.0f, 0.0f);  // faded before it reaches the level bar
     });
 }
 
 ObjectTemplate HeartTemplate()
 {
     return ObjectTemplate("Heart", [](Object& root) {
-        auto& rect = root.AddComponent<RectTransform>();
-        rect.Place(kMiddle, {72.0f, 64.0f});
+        root.AddComponent<RectTransform>().Place(kMiddle, {72.0f, 64.0f});
         AddPicture(root, "heart", kAccent);
-        auto& floating = root.AddComponent<Behaviour_GLP_FloatAway>();
-        floating._lifetime = 1.2f;
-        floating._rise = 240.0f;  // faded before it reaches the level bar
-        floating._maxDrift = 220.0f;
+        FloatingEffect(root, 1.2f, 240.0f, 220.0f);  // faded before it reaches the level bar
+    });
+}
+
+ObjectTemplate SparkleTemplate()
+{
+    return ObjectTemplate("Sparkle", [](Object& root) {
+        root.AddComponent<RectTransform>().Place(kMiddle, {70.0f, 70.0f});
+        AddPicture(root, "sparkle", kGold);
+        FloatingEffect(root, 0.9f, 300.0f, 340.0f);
+    });
+}
+
+ObjectTemplate MissingCoinsTemplate()
+{
+    return ObjectTemplate("Missing Coins", [](Object& root) {
+        // Over the chip, ending at its right edge, so it stays on the card's side of the screen.
+        auto& rect = root.AddComponent<RectTransform>();
+        rect.Place({1.0f, 1.0f}, {560.0f, 60.0f}, {0.0f, 10.0f});
+        rect.pivot = {1.0f, 0.0f};
+        Text& text = AddText(root, 38, kRefused, TextAlignment::MiddleRight);
+        text.outlineWidth = 5.0f;
+        FloatingEffect(root, 1.3f, 110.0f, 0.0f);
     });
 }
 
@@ -215,14 +245,27 @@ void BuildCharacter(Engine& engine, Object& column, const GlowpostScene& scene, 
     screen.characterArea = area;
     ShowLooks(area, scene);
 
-    // After the character, so the effect draws over the looks.
-    Object& effectObject = Element(engine, "Like Effect", area, {{0.5f, 0.9f}, kMiddle, {10.0f, 10.0f}, {}});
-    auto& effect = effectObject.AddComponent<View_GLP_LikeEffect>();
-    effect._multiplyByLikes = setup.particlePerLike;
-    effect._text = LikeTextTemplate();
-    effect._likeParticle = HeartTemplate();
-    if (assets.selfieFinished) assets.selfieFinished->Register(FloatChannel::Callback(&effect, &View_GLP_LikeEffect::SpawnText));
-    screen.likeEffect = effect;
+    // After the character, so the effects draw over the looks; the texts last, over the hearts.
+    Object& celebration = Element(engine, "Celebration", area, {{0.5f, 0.6f}, kMiddle, {10.0f, 10.0f}, {}});
+    auto& celebrate = celebration.AddComponent<View_GLP_Celebration>();
+    celebrate.onUpgrade = assets.upgradeIndex;
+    celebrate._sparkle = SparkleTemplate();
+    celebrate._pops = {Handle<Object>(area)};
+    screen.celebration = celebrate;
+
+    Object& heartsObject = Element(engine, "Like Hearts", area, {{0.5f, 0.9f}, kMiddle, {10.0f, 10.0f}, {}});
+    auto& hearts = heartsObject.AddComponent<View_GLP_LikeEffect>();
+    hearts._multiplyByLikes = setup.particlePerLike;
+    hearts._maxParticles = setup.maxHeartsPerSelfie;
+    hearts._likeParticle = HeartTemplate();
+    Object& textObject = Element(engine, "Like Effect", area, {{0.5f, 0.9f}, kMiddle, {10.0f, 10.0f}, {}});
+    auto& text = textObject.AddComponent<View_GLP_LikeEffect>();
+    text._text = LikeTextTemplate();
+    for (View_GLP_LikeEffect* effect : {&hearts, &text})
+        if (assets.selfieFinished)
+            assets.selfieFinished->Register(FloatChannel::Callback(effect, &View_GLP_LikeEffect::SpawnText));
+    screen.likeEffect = text;
+    screen.likeHearts = hearts;
 
     Object& cooldown = Element(engine, "Cooldown", column, {kBottom, kBottom, {104.0f, 92.0f}, {0.0f, 500.0f}});
     AddPicture(cooldown, "heart", kFaint);
@@ -239,34 +282,53 @@ void BuildCharacter(Engine& engine, Object& column, const GlowpostScene& scene, 
     screen.cooldown = progress;
 }
 
-void BuildUpgradeCard(Engine& engine, Object& column, const GlowpostAssets& assets, GlowpostScreen& screen)
-{
-    constexpr glm::vec2 kCardSize{980.0f, 290.0f};
-    constexpr glm::vec2 kCardPlace{0.0f, 36.0f + kCardSize.y / 2.0f};
-    Object& card = Element(engine, "Upgrade Card", column, {kBottom, kMiddle, kCardSize, kCardPlace});
-    ShadowUnder(engine, card, kCardSize, {});
-    Object& face = Stretched(engine, "Face", card);
-    AddRoundedPicture(face, kCard, 40.0f);
+// What the card shows of an upgrade: its picture, name and likes per selfie.
+struct UpgradeFace {
+    Image& icon;
+    Text& name;
+    Text& likes;
+};
 
+UpgradeFace BuildUpgradeFace(Engine& engine, Object& parent)
+{
+    Object& icon = Element(engine, "Icon", parent, {kLeft, kLeft, {160.0f, 240.0f}, {30.0f, 0.0f}});
+    Image& iconImage = AddPicture(icon, "", Color::White());
+    Object& name = Element(engine, "Name", parent, {{0.0f, 1.0f}, {0.0f, 1.0f}, {470.0f, 80.0f}, {215.0f, -34.0f}});
+    Text& nameText = AddText(name, 52, kInk, TextAlignment::MiddleLeft);
+    Object& likes = Element(engine, "Likes", parent, {{0.0f, 0.0f}, {0.0f, 0.0f}, {230.0f, 74.0f}, {345.0f, 90.0f}});
+    Text& likesText = AddText(likes, 58, kAccent, TextAlignment::MiddleLeft);
+    Object& label = Element(engine, "Likes Label", parent, {{0.0f, 0.0f}, {0.0f, 0.0f}, {400.0f, 50.0f}, {215.0f, 40.0f}});
+    AddText(label, 32, kSoftInk, TextAlignment::MiddleLeft, "likes per selfie");
+    return {iconImage, nameText, likesText};
+}
+
+// A rounded chip at the card's right with a label on top.
+Object& Chip(Engine& engine, Object& parent, const std::string& name, Color color, const std::string& label, Image*& face)
+{
+    Object& chip = Element(engine, name, parent, {kRight, kRight, {270.0f, 190.0f}, {-30.0f, 0.0f}});
+    face = &AddRoundedPicture(chip, color, 40.0f);
+    Object& text = Element(engine, name + " Label", chip, {kTop, kTop, {250.0f, 70.0f}, {0.0f, -18.0f}});
+    AddText(text, 48, kOnAccent, TextAlignment::MiddleCenter, label);
+    return chip;
+}
+
+void BuildOffer(Engine& engine, Object& card, const GlowpostAssets& assets, GlowpostScreen& screen)
+{
     // The whole card is the button; its chip shows whether it can be pressed.
     Object& offer = Stretched(engine, "Upgrade Button", card);
     auto& catcher = offer.AddComponent<Image>();
     catcher.color = Color::Clear();  // invisible, but it catches the fingers on the card
-    Object& icon = Element(engine, "Icon", offer, {kLeft, kLeft, {160.0f, 240.0f}, {30.0f, 0.0f}});
-    auto& iconImage = icon.AddComponent<Image>();
-    iconImage.raycastTarget = false;
-    Object& name = Element(engine, "Name", offer, {{0.0f, 1.0f}, {0.0f, 1.0f}, {470.0f, 80.0f}, {215.0f, -34.0f}});
-    Text& nameText = AddText(name, 52, kInk, TextAlignment::MiddleLeft);
-    Object& likes = Element(engine, "Likes", offer, {{0.0f, 0.0f}, {0.0f, 0.0f}, {300.0f, 74.0f}, {215.0f, 88.0f}});
-    Text& likesText = AddText(likes, 56, kAccent, TextAlignment::MiddleLeft);
-    Object& likesLabel = Element(engine, "Likes Label", offer, {{0.0f, 0.0f}, {0.0f, 0.0f}, {330.0f, 50.0f}, {215.0f, 40.0f}});
-    AddText(likesLabel, 32, kSoftInk, TextAlignment::MiddleLeft, "likes per selfie");
+    const UpgradeFace face = BuildUpgradeFace(engine, offer);
+    // What the current upgrade gives, just before what the next one will: "1 → 2".
+    Object& gain = Element(engine, "Gain", offer, {{0.0f, 0.0f}, {0.0f, 0.0f}, {122.0f, 74.0f}, {215.0f, 90.0f}});
+    AddText(gain, 44, kSoftInk, TextAlignment::MiddleRight);
+    auto& gainView = gain.AddComponent<View_GLP_UpgradeGain>();
+    gainView.onUpgrade = assets.upgradeIndex;
 
-    constexpr glm::vec2 kChipSize{270.0f, 190.0f};
-    Object& chip = Element(engine, "Buy", offer, {kRight, kRight, kChipSize, {-30.0f, 0.0f}});
-    Image& chipImage = AddRoundedPicture(chip, kBuyWaiting, 40.0f);
-    Object& buyLabel = Element(engine, "Buy Label", chip, {kTop, kTop, {250.0f, 70.0f}, {0.0f, -18.0f}});
-    AddText(buyLabel, 48, kOnAccent, TextAlignment::MiddleCenter, "Buy");
+    Image* chipImage = nullptr;
+    Object& chip = Chip(engine, offer, "Buy", kBuyWaiting, "Buy", chipImage);
+    Object& flash = Stretched(engine, "Refused", chip);
+    Image& flashImage = AddRoundedPicture(flash, Color{kRefused.r, kRefused.g, kRefused.b, 0.0f}, 40.0f);
     Object& coin = Element(engine, "Coin", chip, {{0.0f, 0.0f}, {0.0f, 0.0f}, {58.0f, 58.0f}, {24.0f, 32.0f}});
     AddPicture(coin, "coin", Color::White());
     Object& price = Element(engine, "Price", chip, {{0.0f, 0.0f}, {0.0f, 0.0f}, {170.0f, 70.0f}, {90.0f, 26.0f}});
@@ -277,20 +339,55 @@ void BuildUpgradeCard(Engine& engine, Object& column, const GlowpostAssets& asse
     ColorBlock colors;
     colors.disabled = Color::White();
     button.SetColors(colors);
-    button.SetTargetGraphic(&chipImage);
+    button.SetTargetGraphic(chipImage);
 
     auto& view = offer.AddComponent<View_GLP_UpgradeItem>();
     view._interactableColor = kBuyReady;
     view._notInteractableColor = kBuyWaiting;
-    view._icon = iconImage;
-    view._name = nameText;
-    view._quantity = likesText;
+    view._icon = face.icon;
+    view._name = face.name;
+    view._quantity = face.likes;
     view._price = priceText;
     view._buyButton = button;
     view._currentUpgradeIndex = assets.currentUpgradeIndex;
     view.onUpgrade = assets.upgradeIndex;
     screen.upgradeItem = view;
     screen.upgradeButton = button;
+
+    auto& refusal = offer.AddComponent<View_GLP_UpgradeRefusal>();
+    refusal._upgradeItem = view;
+    refusal._buyButton = button;
+    refusal._chip = chip.GetComponent<RectTransform>();
+    refusal._flash = flashImage;
+    refusal._note = MissingCoinsTemplate();
+}
+
+void BuildUpgradeCard(Engine& engine, Object& column, const GlowpostAssets& assets, GlowpostScreen& screen)
+{
+    constexpr glm::vec2 kCardSize{980.0f, 290.0f};
+    constexpr glm::vec2 kCardPlace{0.0f, 36.0f + kCardSize.y / 2.0f};
+    Object& card = Element(engine, "Upgrade Card", column, {kBottom, kMiddle, kCardSize, kCardPlace});
+    ShadowUnder(engine, card, kCardSize, {});
+    Object& background = Stretched(engine, "Face", card);
+    AddRoundedPicture(background, kCard, 40.0f);
+    BuildOffer(engine, card, assets, screen);
+
+    // Once the chain is complete the offer hides itself, and the card shows the last look.
+    Object& maxed = Stretched(engine, "Maxed", card);
+    maxed.SetActive(false);
+    const UpgradeFace face = BuildUpgradeFace(engine, maxed);
+    Image* chipImage = nullptr;
+    Object& chip = Chip(engine, maxed, "Max", kGold, "MAX", chipImage);
+    Object& note = Element(engine, "Max Note", chip, {kBottom, kBottom, {250.0f, 60.0f}, {0.0f, 34.0f}});
+    AddText(note, 32, kOnAccent, TextAlignment::MiddleCenter, "all bought");
+    auto& max = card.AddComponent<View_GLP_UpgradeMax>();
+    max._maxed = maxed;
+    max._icon = face.icon;
+    max._name = face.name;
+    max._quantity = face.likes;
+    max.onUpgrade = assets.upgradeIndex;
+    screen.upgradeMax = max;
+    if (View_GLP_Celebration* celebrate = screen.celebration.Get()) celebrate->_pops.emplace_back(card);
 }
 
 void BuildPanelHost(Engine& engine, Object& column, const GlowpostScene& scene, GlowpostScreen& screen)

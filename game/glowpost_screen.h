@@ -24,6 +24,7 @@ namespace Zorvikon::Glowpost {
 
 struct GlowpostScene;
 class Behaviour_GLP_PanelHost;
+class View_GLP_Celebration;
 class View_GLP_Followers;
 class View_GLP_LevelBar;
 class View_GLP_LevelUpBanner;
@@ -32,6 +33,7 @@ class View_GLP_LikeProgress;
 class View_GLP_Marker;
 class View_GLP_TotalLikes;
 class View_GLP_UpgradeItem;
+class View_GLP_UpgradeMax;
 
 // What the front-end clears to: the backdrop beside the game's column.
 inline constexpr Color kGlowpostBackground = kBackdrop;
@@ -44,6 +46,7 @@ struct GlowpostScreenSetup {
     float progressTweenTime = 0.4f;  // seconds of the bar's tween
     std::vector<float> markers = {0.0f, 0.5f, 1.0f};  // fractions of the goal
     bool particlePerLike = true;     // one heart per like of a selfie, or one heart
+    int maxHeartsPerSelfie = 12;
 };
 
 struct GlowpostScreen {
@@ -57,9 +60,12 @@ struct GlowpostScreen {
     // The character and its looks are moved under this element.
     Handle<Object> characterArea;
     Handle<View_GLP_LikeProgress> cooldown;
-    Handle<View_GLP_LikeEffect> likeEffect;
+    Handle<View_GLP_LikeEffect> likeEffect;  // the "+N" texts, drawn over
+    Handle<View_GLP_LikeEffect> likeHearts;  // the hearts
+    Handle<View_GLP_Celebration> celebration;
     Handle<View_GLP_UpgradeItem> upgradeItem;
     Handle<Button> upgradeButton;
+    Handle<View_GLP_UpgradeMax> upgradeMax;  // the card once the chain is complete
     // The row of round buttons and the panels and popups they open (see panel_host.h).
     Handle<Behaviour_GLP_PanelHost> panels;
     Handle<View_GLP_LevelUpBanner> levelUpBanner;

@@ -1,6 +1,7 @@
 // The floating text and the particles of a finished selfie.
 #include "game/view_like_effect.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -32,7 +33,8 @@ void View_GLP_LikeEffect::SpawnText()
 
     if (_likeParticle.IsSet()) {
         // Widened first: the magnitude of the lowest 32-bit value does not fit in 32 bits.
-        const std::int64_t count = _multiplyByLikes ? std::llabs(static_cast<std::int64_t>(likesPerSelfie)) : 1;
+        std::int64_t count = _multiplyByLikes ? std::llabs(static_cast<std::int64_t>(likesPerSelfie)) : 1;
+        if (_maxParticles > 0) count = std::min<std::int64_t>(count, _maxParticles);
         const glm::vec3 position = transform().Position();
         const glm::quat rotation = transform().Rotation();
         for (std::int64_t i = 0; i < count; ++i) engine().Instantiate(_likeParticle, position, rotation, &object());

@@ -12,6 +12,9 @@ public:
     // Authored in the scene. Either template may be left unset to show no text or no
     // particle; the text template carries a text widget on its root or below it.
     bool _multiplyByLikes = false;  // one particle per like of the selfie instead of one
+    // At most this many particles for one selfie (0: no limit), so a rich upgrade's many
+    // likes do not bury the screen in hearts.
+    int _maxParticles = 0;
     ObjectTemplate _text;
     ObjectTemplate _likeParticle;
 

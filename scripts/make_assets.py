@@ -247,6 +247,16 @@ def draw_ui():
     for y in (30, 58, 86):
         menu.rounded_rect(16, y, 112, y + 14, 7, WHITE)
     menu.save(sprite("icon_menu"))
+    # A four-pointed glint for celebrations, tinted gold by the game.
+    sparkle = Canvas(96, 96)
+    for angle in range(0, 360, 90):
+        a = math.radians(angle)
+        tip = (48 + math.cos(a) * 46, 48 + math.sin(a) * 46)
+        side = math.radians(angle + 90)
+        sparkle.polygon([tip, (48 + math.cos(side) * 9, 48 + math.sin(side) * 9),
+                         (48 - math.cos(side) * 9, 48 - math.sin(side) * 9)], WHITE)
+    sparkle.smooth_ellipse(48, 48, 12, 12, WHITE)
+    sparkle.save(sprite("sparkle"))
 
 
 def write_wave(path, samples, rate=22050):
@@ -273,6 +283,18 @@ def make_sounds(rate=22050):
                 chime.append(0.0)
             chime[index] += 0.35 * math.sin(2 * math.pi * note * t) * math.exp(-t * 6)
     write_wave(os.path.join(ROOT, "sounds", "level_up.wav"), chime)
+    # A purchase: a bright two-note "ka-ching" over a short shimmer.
+    ching = [0.0] * int(rate * 0.6)
+    for note, start, length in ((1318.5, 0.0, 0.12), (1975.5, 0.08, 0.5)):
+        for n in range(int(rate * length)):
+            t = n / rate
+            tone = math.sin(2 * math.pi * note * t) + 0.4 * math.sin(2 * math.pi * note * 2.01 * t)
+            ching[int((start + t) * rate)] += 0.3 * tone * math.exp(-t * 9)
+    for n in range(int(rate * 0.25)):
+        t = n / rate
+        noise = math.sin(n * 78.233) * 43758.5453 % 1 * 2 - 1
+        ching[n] += 0.12 * noise * math.exp(-t * 30)
+    write_wave(os.path.join(ROOT, "sounds", "purchase.wav"), ching)
 
 
 if __name__ == "__main__":

@@ -25,6 +25,10 @@ public:
     // Off: one line, as wide as it is. On: line breaks are kept, lines wrap at the
     // element's width, and what does not fit its height is cut off at the bottom.
     bool wrap = false;
+    // A rim of this many canvas units around each letter, in outlineColor, keeps a one-line
+    // text readable over busy pictures (0: none). It fades with the text.
+    float outlineWidth = 0.0f;
+    Color outlineColor = Color::White();
 };
 
 }  // namespace Zorvikon

@@ -29,6 +29,8 @@
 #include "game/panel_host.h"
 #include "game/view_level_up_banner.h"
 #include "progression/view_gem_coin_score_text.h"
+#include "game/upgrade_order.h"
+#include "game/view_celebration.h"
 #include "game/view_followers.h"
 #include "game/view_like_effect.h"
 #include "game/view_like_progress.h"
@@ -36,7 +38,9 @@
 #include "game/view_level_bar.h"
 #include "game/view_total_likes.h"
 #include "game/view_upgrade_item.h"
+#include "game/view_upgrade_max.h"
 #include "store/data_store_item.h"
+#include "tests/game/test_support.h"
 #include "tests/support/engine_fixture.h"
 
 namespace Zorvikon::Glowpost {
@@ -201,11 +205,16 @@ TEST_F(GlowpostScreenTest, ATapOnTheCharacterTakesASelfieThatTheScreenShows)
     EXPECT_EQ(TextOf(Live(screen.likes)).text, "1");
     EXPECT_EQ(screen.cooldown->timerImage()->FillAmount(), 0.0f);  // emptied when it finished
     const Object& effect = screen.likeEffect->object();
+    const Object& hearts = screen.likeHearts->object();
     EXPECT_EQ(Children(effect, "Like Text"), std::vector<std::string>{"+1"});
-    EXPECT_EQ(ChildCount(effect, "Heart"), 1u);  // one like per selfie: one heart
+    EXPECT_EQ(ChildCount(hearts, "Heart"), 1u);  // one like per selfie: one heart
+    // The texts draw after every heart, so no heart hides a "+N".
+    const auto& order = screen.characterArea->Children();
+    EXPECT_GT(std::find(order.begin(), order.end(), &effect), std::find(order.begin(), order.end(), &hearts));
 
     Frames(8, kFrame);  // the floating effects remove themselves
     EXPECT_EQ(effect.Children().size(), 0u);
+    EXPECT_EQ(hearts.Children().size(), 0u);
 }
 
 TEST_F(GlowpostScreenTest, PressingTheAffordableUpgradeChangesTheLookAndOffersTheNext)
@@ -296,6 +305,92 @@ TEST_F(GlowpostScreenTest, AtALevelUpTheBarFillsOnTheOldScaleThenTurnsToTheNewLe
     EXPECT_EQ(readout.text, "Lv 2  \u00b7  0/200");
     EXPECT_FLOAT_EQ(bar.Value(), 0.0f);
     EXPECT_EQ(markers(), (std::vector<std::string>{"0", "100", "200"}));
+}
+
+TEST_F(GlowpostScreenTest, TheCardReadsTheLikesNowAndAfterTheUpgradeAndABuyIsCelebrated)
+{
+    engine().settings().SetFloat("coins", 100.0f);
+    Build();
+    Frames(1, kFrame);
+    const Object& offer = screen.upgradeButton->object();
+    const auto textOf = [](const Object& parent, const char* name) {
+        for (Object* child : parent.Children())
+            if (child->Name() == name) return child->GetComponent<Text>()->text;
+        return std::string("(none)");
+    };
+    EXPECT_EQ(textOf(offer, "Gain"), "1 \u2192");
+    EXPECT_EQ(textOf(offer, "Likes"), "2");
+
+    Tap(RectOf(Live(screen.upgradeButton)).Center());
+    Frames(1, kFrame);
+    EXPECT_EQ(textOf(offer, "Gain"), "2 \u2192");
+    EXPECT_EQ(textOf(offer, "Likes"), "4");
+    // The character and the card pop, and sparkles fly.
+    EXPECT_GT(screen.characterArea->transform().LocalScale().x, 1.0f);
+    EXPECT_GT(screen.upgradeButton->object().Parent()->transform().LocalScale().x, 1.0f);
+    EXPECT_EQ(screen.celebration->object().Children().size(), 14u);
+    Frames(8, kFrame);
+    EXPECT_EQ(screen.characterArea->transform().LocalScale().x, 1.0f);
+}
+
+TEST_F(GlowpostScreenTest, APressBeforeTheCoinsCoverThePriceShakesTheChipAndSaysWhatIsMissing)
+{
+    engine().settings().SetFloat("coins", 20.0f);
+    Build();
+    Frames(1, kFrame);
+    const float price = screen.upgradeItem->currentShowingItem()->price;
+    ASSERT_GT(price, 20.0f);
+    const Object& chip = screen.upgradeButton->TargetGraphic()->object();  // the Buy chip
+    const glm::vec2 home = chip.GetComponent<RectTransform>()->anchoredPosition;
+
+    Tap(RectOf(Live(screen.upgradeButton)).Center());
+    Frames(2, 0.05f);
+    EXPECT_EQ(scene.gameManager->coins, 20.0f) << "nothing bought";
+    EXPECT_EQ(scene.likes->totalLikes(), 0) << "and no selfie taken";
+    EXPECT_NE(chip.GetComponent<RectTransform>()->anchoredPosition, home);
+    EXPECT_EQ(Children(chip, "Missing Coins"),
+              std::vector<std::string>{DisplayNumber(price - 20.0f) + " more coins needed"});
+    Frames(20, 0.05f);
+    EXPECT_EQ(chip.GetComponent<RectTransform>()->anchoredPosition, home) << "back in place";
+
+    // Once affordable, a press buys and nothing shakes.
+    scene.gameManager->AddCoins(price);
+    Tap(RectOf(Live(screen.upgradeButton)).Center());
+    Frames(2, 0.05f);
+    EXPECT_EQ(scene.upgradeOrder->currentUpgradeIndex(), 1);
+    EXPECT_EQ(chip.GetComponent<RectTransform>()->anchoredPosition, home);
+}
+
+TEST_F(GlowpostScreenTest, AtTheEndOfTheChainTheCardShowsTheLastLookAndMax)
+{
+    Testing::KeptSettings kept;
+    Restart(kept.Open());
+    engine().settings().SetFloat("coins", 1.0e7f);
+    Build();
+    Frames(1, kFrame);
+    const Object& maxed = *screen.upgradeMax->_maxed.Get();
+    EXPECT_FALSE(maxed.ActiveInHierarchy());
+    const std::size_t chain = scene.upgradeOrder->Upgrades().size();
+    for (std::size_t step = 1; step < chain; ++step) {
+        Tap(RectOf(Live(screen.upgradeButton)).Center());
+        Frames(1, kFrame);
+    }
+    ASSERT_EQ(static_cast<std::size_t>(scene.upgradeOrder->currentUpgradeIndex()) + 1, chain);
+    EXPECT_FALSE(screen.upgradeButton->object().ActiveInHierarchy()) << "no offer past the end";
+    EXPECT_TRUE(maxed.ActiveInHierarchy());
+    const Store::Data_StoreItem& last = *scene.upgradeOrder->Upgrades().back();
+    EXPECT_EQ(screen.upgradeMax->_name->text, last.exhibitionName);
+    EXPECT_EQ(screen.upgradeMax->_icon->sprite, last.sprite);
+    EXPECT_EQ(screen.upgradeMax->_quantity->text, DisplayNumber(scene.likes->GetLikeAmountFromItem(last.id)));
+
+    // And so it opens next time.
+    Frames(1, kFrame);
+    Restart(kept.Open());
+    Build();
+    Frames(2, kFrame);
+    EXPECT_TRUE(screen.upgradeMax->_maxed->ActiveInHierarchy());
+    EXPECT_FALSE(screen.upgradeButton->object().ActiveInHierarchy());
+    Restart();  // closes the kept file before it is removed
 }
 
 }  // namespace

@@ -40,18 +40,21 @@ protected:
     }
 };
 
-TEST_F(ViewLikeEffectTest, ShowsPlusTheLikesPerSelfieAndOneParticlePerLikeWhenMultiplied)
+TEST_F(ViewLikeEffectTest, ShowsPlusTheLikesPerSelfieAndOneParticlePerLikeUpToTheCapWhenMultiplied)
 {
     struct Case {
         bool multiply;
         std::int32_t likes;
         std::size_t particles;
         const char* text;
+        int cap = 0;
     };
-    for (Case c : {Case{true, 3, 3, "+3"}, Case{false, 3, 1, "+3"}, Case{true, 0, 0, "+0"}, Case{true, -2, 2, "+-2"}}) {
+    for (Case c : {Case{true, 3, 3, "+3"}, Case{false, 3, 1, "+3"}, Case{true, 0, 0, "+0"}, Case{true, -2, 2, "+-2"},
+                   Case{true, 12345, 12, "+12.3K", 12}, Case{true, 5, 5, "+5", 12}}) {
         SCOPED_TRACE(c.text);
         Restart();
         View_GLP_LikeEffect& view = Build(c.multiply, c.likes);
+        view._maxParticles = c.cap;
         view.SpawnText();
 
         std::vector<Object*> texts = CopiesNamed(view.object(), "Like Text");
