@@ -28,6 +28,7 @@
 #include "game/view_like_progress.h"
 #include "game/view_marker.h"
 #include "game/view_pose_sprite.h"
+#include "game/view_tap_feedback.h"
 #include "game/view_total_likes.h"
 #include "game/view_upgrade_gain.h"
 #include "game/view_upgrade_item.h"
@@ -268,6 +269,16 @@ void BuildCharacter(Engine& engine, Object& column, const GlowpostScene& scene, 
     screen.likeHearts = hearts;
 
     Object& cooldown = Element(engine, "Cooldown", column, {kBottom, kBottom, {104.0f, 92.0f}, {0.0f, 500.0f}});
+    Object& rings = Stretched(engine, "Tap Rings", column);
+    auto& feedback = area.AddComponent<View_GLP_TapFeedback>();
+    feedback.onTap = assets.tap;
+    feedback.onLikeStart = assets.selfieStarted;
+    feedback._player = scene.player;
+    feedback._squashed = area;
+    feedback._throbbing = cooldown;
+    feedback._canvas = column.GetComponent<Canvas>();
+    feedback._rings = rings;
+    screen.tapFeedback = feedback;
     AddPicture(cooldown, "heart", kFaint);
     Object& timer = Stretched(engine, "Cooldown Fill", cooldown);
     Image& timerImage = AddPicture(timer, "heart", kAccent);

@@ -31,6 +31,7 @@ class View_GLP_LevelUpBanner;
 class View_GLP_LikeEffect;
 class View_GLP_LikeProgress;
 class View_GLP_Marker;
+class View_GLP_TapFeedback;
 class View_GLP_TotalLikes;
 class View_GLP_UpgradeItem;
 class View_GLP_UpgradeMax;
@@ -63,6 +64,7 @@ struct GlowpostScreen {
     Handle<View_GLP_LikeEffect> likeEffect;  // the "+N" texts, drawn over
     Handle<View_GLP_LikeEffect> likeHearts;  // the hearts
     Handle<View_GLP_Celebration> celebration;
+    Handle<View_GLP_TapFeedback> tapFeedback;
     Handle<View_GLP_UpgradeItem> upgradeItem;
     Handle<Button> upgradeButton;
     Handle<View_GLP_UpgradeMax> upgradeMax;  // the card once the chain is complete

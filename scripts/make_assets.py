@@ -257,6 +257,9 @@ def draw_ui():
                          (48 - math.cos(side) * 9, 48 - math.sin(side) * 9)], WHITE)
     sparkle.smooth_ellipse(48, 48, 12, 12, WHITE)
     sparkle.save(sprite("sparkle"))
+    ring = Canvas(128, 128)
+    ring.ring(64, 64, 54, 10, WHITE)
+    ring.save(sprite("ring"))
 
 
 def write_wave(path, samples, rate=22050):

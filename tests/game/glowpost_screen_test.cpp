@@ -393,5 +393,41 @@ TEST_F(GlowpostScreenTest, AtTheEndOfTheChainTheCardShowsTheLastLookAndMax)
     Restart();  // closes the kept file before it is removed
 }
 
+TEST_F(GlowpostScreenTest, EveryTapIsAnsweredAtOnceAndOneSelfieRunsAtATime)
+{
+    Build();
+    Frames(1, kFrame);
+    Object& character = Live(screen.characterArea);
+    Object& heart = *screen.cooldown->object().Parent();
+    const glm::vec2 where = RectOf(character).Center();
+    const auto squashed = [&character] { return character.transform().LocalScale().y < 1.0f; };
+    const auto throbbing = [&heart] { return heart.transform().LocalScale().x > 1.0f; };
+    const auto rings = [this] { return engine().FindObject("Tap Rings")->Children().size(); };
+
+    Tap(where);  // starts the selfie: a squash and a ring, the heart only fills
+    Frames(1, 0.02f);
+    EXPECT_TRUE(squashed());
+    EXPECT_FALSE(throbbing());
+    EXPECT_EQ(rings(), 1u);
+    Frames(15, 0.02f);  // the squash is over, the selfie is still running
+    EXPECT_FALSE(squashed());
+
+    Tap(where);  // dropped: answered all the same, and the heart says "wait"
+    Frames(1, 0.02f);
+    EXPECT_TRUE(squashed());
+    EXPECT_TRUE(throbbing());
+    EXPECT_EQ(rings(), 1u) << "the first ring has gone, the second is here";
+    KeyInput::InjectDown(Key::Space);  // a key is a tap too, without a place for a ring
+    Frames(1, 0.02f);
+    EXPECT_TRUE(squashed());
+    EXPECT_EQ(rings(), 1u);
+
+    Frames(60, 0.02f);
+    EXPECT_EQ(scene.likes->totalLikes(), 1) << "one selfie for the three taps";
+    EXPECT_EQ(rings(), 0u) << "the rings went";
+    EXPECT_FALSE(squashed());
+    EXPECT_FALSE(throbbing());
+}
+
 }  // namespace
 }  // namespace Zorvikon::Glowpost
