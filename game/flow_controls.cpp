@@ -3,9 +3,11 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "game/glowpost_flow.h"
 #include "game/panel_host.h"
 #include "game/screen_elements.h"
+#include "game/view_level_bar.h"
 #include "game/view_tutorial_hint.h"
 #include "scenes/behaviour_scene_loader.h"
 #include "scenes/manager_scene.h"
@@ -61,12 +63,19 @@ void AddGameControls(Engine& engine, GlowpostFlow& flow)
     Object* root = ScreenRoot(flow);
     if (!root) return;
     Engine::BuildScope build(engine);
-    // Over the left end of the level bar, below the counters.
-    Object& levelObject = Element(engine, "Level", *root, {{0.5f, 1.0f}, {0.0f, 0.0f}, {440.0f, 70.0f}, {-440.0f, -284.0f}});
-    AddText(levelObject, 46, kInk, TextAlignment::MiddleLeft);
+    // On the level bar's readout row: "Level N" at the left, the bar's progress at the right.
+    Object& levelObject = Element(engine, "Level", *root, {{0.5f, 1.0f}, {0.0f, 1.0f}, {440.0f, 64.0f}, {-450.0f, -204.0f}});
+    AddText(levelObject, 44, kInk, TextAlignment::MiddleLeft);
     auto& level = levelObject.AddComponent<View_FakeSceneProgress>();
-    level._update = true;
     flow.level = level;
+    if (View_GLP_LevelBar* bar = flow.screen.levelBar.Get()) {
+        bar->_showLevel = false;
+        if (Text* readout = bar->_readout.Get()) readout->alignment = TextAlignment::MiddleRight;
+        // The number turns with the bar, once it has shown the level full.
+        if (bar->onShownGoal) bar->onShownGoal->Register(FloatChannel::Callback(&level, &View_FakeSceneProgress::UpdateText));
+    } else {
+        level._update = true;
+    }
 
     // The menu is a button of the panel row, and Esc when no panel or popup takes it.
     if (Behaviour_GLP_PanelHost* panels = flow.screen.panels.Get()) {

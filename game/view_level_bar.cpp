@@ -16,6 +16,8 @@ namespace Zorvikon::Glowpost {
 
 void View_GLP_LevelBar::OnCreated() { _slider = GetComponent<Slider>(); }
 
+Slider* View_GLP_LevelBar::slider() const { return _slider.Get(); }
+
 void View_GLP_LevelBar::OnEnabled()
 {
     RegisterAtEndOfFrame(*this, OnProgressUpdate, FloatChannel::ValueCallback(this, &View_GLP_LevelBar::UpdateSlider));
@@ -98,8 +100,8 @@ void View_GLP_LevelBar::SetShown(float fill)
     Text* readout = _readout.Get();
     if (!readout || shownLevel_ <= 0) return;
     const double progress = std::round(static_cast<double>(std::clamp(shown, 0.0f, 1.0f)) * shownGoal_);
-    readout->text = "Lv " + DisplayNumber(shownLevel_) + "  \u00b7  " + DisplayNumber(progress) + "/" +
-                    DisplayNumber(shownGoal_);
+    const std::string level = _showLevel ? "Lv " + DisplayNumber(shownLevel_) + "  \u00b7  " : "";
+    readout->text = level + DisplayNumber(progress) + "/" + DisplayNumber(shownGoal_);
 }
 
 }  // namespace Zorvikon::Glowpost

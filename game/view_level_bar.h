@@ -4,7 +4,8 @@
 // the new level and the bar starts again from 0.
 //
 // The markers take their goal from `onShownGoal` rather than from the manager's goal, so
-// they switch with the bar and not while it is still full.
+// they switch with the bar and not while it is still full; so can any other text of the
+// level (a value-less listener of it hears each turn).
 #pragma once
 
 #include <memory>
@@ -35,9 +36,10 @@ public:
     std::shared_ptr<FloatChannel> OnProgressUpdate;
     Handle<Manager_GLP_Followers> _followers;
     Handle<Text> _readout;
+    bool _showLevel = true;  // "Lv 3  ·  " before the progress; off where another text names the level
     std::shared_ptr<FloatChannel> onShownGoal;        // the goal of the level shown
 
-    Slider* slider() const { return _slider.Get(); }
+    Slider* slider() const;
     int shownLevel() const { return shownLevel_; }
     float shownGoal() const { return shownGoal_; }
 

@@ -100,7 +100,7 @@ TEST_F(GlowpostFlowTest, EveryLevelUpInTheGameMovesTheLevelNumberOn)
     ASSERT_EQ(Active(), "Glowpost");
     for (int level = 3; level <= 5; ++level) {
         FinishTheLevel();
-        Frames(8);
+        Wait();  // the number turns with the bar, once the bar has shown the level full
         EXPECT_EQ(flow.scene.followers->progressLevel(), level);
         EXPECT_EQ(LevelText(), "Level " + std::to_string(level));
     }
