@@ -167,12 +167,17 @@ void GameManager::OnFirstFrame()
     // flow's saved position only.
     if (SaveSwitch::HasReader(engine()) && !SaveSwitch::IsEnabled(engine().settings()))
         Log::Error("SAVE/LOAD PROGRESS IS DISABLE!");
-    _startScore = score;
-    _startCoins = coins;
-    _startGems = gems;
+    CaptureStartValues();
     CalculateGameClosedDays();
     // Later, so this run's day count comes from the previous run's entry.
     CallLater("SaveGameOpenDay", 1.0f, [this] { SaveGameOpenDay(); });
+}
+
+void GameManager::CaptureStartValues()
+{
+    _startScore = score;
+    _startCoins = coins;
+    _startGems = gems;
 }
 
 void GameManager::GetObjectsWithID()

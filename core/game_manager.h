@@ -78,6 +78,9 @@ public:
     void LoadGems();
     void ClearCoins();
     void ClearGems();
+    // The counters' values now become the level's start values (taken on the first frame;
+    // again by games whose levels follow each other inside one scene).
+    void CaptureStartValues();
     float startScore() const { return _startScore; }
     float startCoins() const { return _startCoins; }
     float startGems() const { return _startGems; }

@@ -214,6 +214,11 @@ TEST_F(GameManagerTest, StartValuesAreTheCountersOfTheFirstFrame)
     EXPECT_EQ(manager.startCoins(), 5.0f);
     EXPECT_EQ(manager.startScore(), 2.0f);
     EXPECT_EQ(manager.startGems(), 1.0f);
+
+    // A level that begins inside the scene starts from the counters of that moment.
+    manager.CaptureStartValues();
+    EXPECT_EQ(manager.startCoins(), 105.0f);
+    EXPECT_EQ(manager.startScore(), 2.0f);
 }
 
 TEST_F(GameManagerTest, TheSwitchedOffSaveIsReportedOnlyWhileASceneFlowReadsIt)
