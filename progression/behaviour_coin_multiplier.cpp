@@ -23,6 +23,9 @@ float Behaviour_CoinMultiplier::EarnAmount() const
 void Behaviour_CoinMultiplier::OnFirstFrame()
 {
     UpdateTexts();
+    // The coins may change while the offer is shown; the texts keep promising what a grant gives.
+    if (GameManager* game = GameManager::instance.Get())
+        game->OnUpdateCoins.Subscribe(GameManager::OnUpdateCoinsDelegate(this, &Behaviour_CoinMultiplier::UpdateTexts));
     Behaviour_Multiplier* multiplier = GetComponent<Behaviour_Multiplier>();
     if (!multiplier) {
         Log::Warning("Behaviour_CoinMultiplier on \"" + Name() +

@@ -1,5 +1,6 @@
 // The end-of-level coin multiplier: shows "+N", the coins earned since the level started
-// times the multiplier on the same object, and grants them once.
+// times the multiplier on the same object, and grants them once. The texts follow the
+// multiplier and the coins, so they always show what a grant would give.
 #pragma once
 
 #include <optional>

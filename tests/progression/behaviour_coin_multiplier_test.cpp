@@ -67,11 +67,14 @@ TEST_F(CoinMultiplierTest, PromisesTheLevelsCoinsMultipliedAndGrantsThemOnceSave
     for (Text* text : texts) EXPECT_EQ(text->text, "+180") << "the texts keep what was granted";
 }
 
-TEST_F(CoinMultiplierTest, TheTextsFollowTheMultiplier)
+TEST_F(CoinMultiplierTest, TheTextsFollowTheMultiplierAndTheCoins)
 {
     PlayLevel(100.0f, 60.0f);
     Build(3.0f);
     Frames(1);
+    game->AddCoins(-10.0f);
+    EXPECT_EQ(texts[0]->text, "+150");
+    game->AddCoins(10.0f);
     multiplier->ChangeMultiplier(5.0f);
     EXPECT_EQ(texts[0]->text, "+300");
     multiplier->DecreaseMultiplier();
