@@ -14,6 +14,7 @@
 #include "game/panel_host.h"
 #include "game/player_controller.h"
 #include "game/upgrade_order.h"
+#include "services/sandbox_ads.h"
 #include "services/service_start_hooks.h"
 
 namespace Zorvikon::App {
@@ -45,11 +46,14 @@ GameSession::GameSession(const SessionConfig& config)
         engineConfig.settings->Save();
     }
     engineConfig.seed = config.seed.value_or(0);
+    engineConfig.clock = config.clock;
     engineConfig.resourcesRoot = config.resourcesDir;
     engine_ = std::make_unique<Engine>(std::move(engineConfig));
     PlatformServices::Of(*engine_).SetDataDirectory(config.dataDir);
     RegisterServiceStartHooks(*engine_);
     TextInput::Register(*engine_);
+    // Desktop runs have no ad network: rewarded ads are the sandbox's stand-in.
+    Ads::SandboxAds::Install();
 
     Glowpost::RegisterGlowpostFlow(*engine_, flow_);
     engine_->scenes().sceneLoaded.Subscribe([this](const Scene& scene, LoadSceneMode) { NoteSceneLoad(scene); });

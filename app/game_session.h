@@ -29,6 +29,7 @@ public:
     // The game scene and screen as last built; empty handles while the boot or menu is on.
     const Glowpost::GlowpostScene& scene() const { return flow_.scene; }
     const Glowpost::GlowpostScreen& screen() const { return flow_.screen; }
+    const Glowpost::GlowpostRewards& rewards() const { return flow_.rewards; }
 
     std::string Title() const override { return "Glowpost"; }
     Color Background() const override { return Glowpost::kGlowpostBackground; }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,7 @@ struct SessionConfig {
     std::filesystem::path resourcesDir;
     std::optional<std::uint64_t> seed;
     bool reset = false;  // start from fresh progress
+    std::shared_ptr<Clock> clock;  // default: the system clock
 };
 
 class Session {

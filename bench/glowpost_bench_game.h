@@ -1,5 +1,7 @@
 // The game as the benchmarks drive it: an engine over a given settings store, the services'
 // start hooks, and the Glowpost scene with its screen, loaded the way the game loads it.
+// The rewards are left out: their popups would catch the benchmark's taps, and they cost a
+// frame next to nothing while none is open.
 #pragma once
 
 #include <filesystem>

@@ -18,6 +18,8 @@ void BuildPlayedScene(Engine& engine, GlowpostFlow& flow, const GlowpostFlowSetu
     flow = {};
     flow.scene = BuildGlowpostScene(engine, sceneSetup);
     flow.screen = BuildGlowpostScreen(engine, flow.scene);
+    // Before the flow's controls, so the menu keeps the end of the panel row.
+    flow.rewards = BuildGlowpostRewards(engine, flow.scene, flow.screen, tutorial ? RewardSet::TipOnly : RewardSet::All);
     if (tutorial)
         AddTutorialControls(engine, flow);
     else

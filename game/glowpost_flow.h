@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/handle.h"
+#include "game/glowpost_rewards.h"
 #include "game/glowpost_scene.h"
 #include "game/glowpost_screen.h"
 
@@ -34,6 +35,7 @@ struct GlowpostFlow {
     // while the boot or the menu is on.
     GlowpostScene scene;
     GlowpostScreen screen;
+    GlowpostRewards rewards;  // the tutorial has the tip only
     Handle<View_FakeSceneProgress> level;  // "Level N" on the game screen
     Handle<Button> menuButton;             // on the game screen
     Handle<Button> playButton;             // in the menu

@@ -4,7 +4,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/slider.h"
 #include "game/glowpost_screen.h"
 #include "game/screen_elements.h"
 #include "scenes/view_loading_text.h"
@@ -16,15 +15,7 @@ namespace {
 View_ManagerSceneSliderProgress& BuildProgress(Engine& engine, Object& column)
 {
     Object& bar = Element(engine, "Progress", column, {{0.5f, 0.5f}, {0.5f, 0.5f}, {640.0f, 40.0f}, {0.0f, -180.0f}});
-    AddRoundedPicture(bar, kCard, 20.0f);
-    auto& slider = bar.AddComponent<Slider>();
-    slider.SetInteractable(false);
-    ColorBlock untinted;
-    untinted.disabled = Color::White();
-    slider.SetColors(untinted);
-    Object& fill = Stretched(engine, "Fill", bar);
-    AddRoundedPicture(fill, kAccent, 20.0f);
-    slider.SetFillRect(fill.GetComponent<RectTransform>());
+    AddDisplayBar(engine, bar, kCard, kAccent, 20.0f);
     auto& progress = bar.AddComponent<View_ManagerSceneSliderProgress>();
 
     // Left-aligned, so the word stays put while its dots come and go.

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 
 namespace Zorvikon::Glowpost {
 
@@ -50,6 +51,20 @@ Image& AddRoundedPicture(Object& object, Color color, float corner)
     image.spriteBorder = kRoundedSpriteBorder;
     image.borderSize = corner;
     return image;
+}
+
+Slider& AddDisplayBar(Engine& engine, Object& bar, Color track, Color fill, float corner)
+{
+    AddRoundedPicture(bar, track, corner);
+    auto& slider = bar.AddComponent<Slider>();
+    slider.SetInteractable(false);
+    ColorBlock untinted;
+    untinted.disabled = Color::White();
+    slider.SetColors(untinted);
+    Object& fillObject = Stretched(engine, "Fill", bar);
+    AddRoundedPicture(fillObject, fill, corner);
+    slider.SetFillRect(fillObject.GetComponent<RectTransform>());
+    return slider;
 }
 
 }  // namespace Zorvikon::Glowpost

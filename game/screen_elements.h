@@ -17,6 +17,7 @@ namespace Zorvikon {
 class Engine;
 class Image;
 class Object;
+class Slider;
 }  // namespace Zorvikon
 
 namespace Zorvikon::Glowpost {
@@ -64,5 +65,8 @@ Text& AddText(Object& object, int fontSize, Color color, TextAlignment alignment
 Image& AddPicture(Object& object, std::string sprite, Color color);
 // The rounded sprite, sliced so its corners keep a radius of `corner` at any size.
 Image& AddRoundedPicture(Object& object, Color color, float corner);
+// A bar showing a value from 0 to 1 on the element: a rounded track with its fill, on a
+// slider that fingers do not move.
+Slider& AddDisplayBar(Engine& engine, Object& bar, Color track, Color fill, float corner);
 
 }  // namespace Zorvikon::Glowpost

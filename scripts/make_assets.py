@@ -260,6 +260,31 @@ def draw_ui():
     ring = Canvas(128, 128)
     ring.ring(64, 64, 54, 10, WHITE)
     ring.save(sprite("ring"))
+    # A gift for the daily rewards: lid and box split by the ribbon's gap, a bow of two loops.
+    sign = Canvas(128, 128)
+    sign.ring(44, 30, 14, 7, WHITE)
+    sign.ring(84, 30, 14, 7, WHITE)
+    for lid, box in (((12, 57), (20, 57)), ((71, 116), (71, 108))):
+        sign.rounded_rect(lid[0], 44, lid[1], 66, 6, WHITE)
+        sign.rounded_rect(box[0], 72, box[1], 120, 8, WHITE)
+    sign.save(sprite("icon_gift"))
+    draw_gift()
+
+
+def draw_gift():
+    """The mystery box: a raspberry box with a golden ribbon and bow, in its own colours."""
+    gift = Canvas(128, 128)
+    lid = (246, 112, 160, 255)
+    gift.smooth_ellipse(44, 28, 20, 13, GOLD)  # the bow's loops, behind the lid
+    gift.smooth_ellipse(84, 28, 20, 13, GOLD)
+    gift.smooth_ellipse(44, 28, 9, 5, DEEP_GOLD)
+    gift.smooth_ellipse(84, 28, 9, 5, DEEP_GOLD)
+    gift.rounded_rect(18, 58, 110, 122, 10, RASPBERRY)
+    gift.rounded_rect(10, 38, 118, 62, 8, lid)
+    gift.rect(56, 38, 72, 122, GOLD)
+    gift.rect(18, 62, 110, 66, (0, 0, 0, 40))  # the lid's shadow on the box
+    gift.smooth_ellipse(64, 34, 10, 9, DEEP_GOLD)
+    gift.save(sprite("gift"))
 
 
 def write_wave(path, samples, rate=22050):

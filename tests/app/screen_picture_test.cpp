@@ -21,6 +21,7 @@
 #include "game/screen_elements.h"
 #include "game/view_followers.h"
 #include "game/likes.h"
+#include "game/panel_host.h"
 #include "game/view_level_bar.h"
 #include "tests/support/scratch_folder.h"
 
@@ -61,11 +62,14 @@ SessionConfig FreshGame(const Testing::ScratchFolder& dataDir)
     return config;
 }
 
-// Through the boot scene, up to the first frame of the scene that plays.
+// Through the boot scene, up to the first frame of the scene that plays, with the first
+// launch's popups (the tip) closed, so the screen shows bare.
 void IntoTheGame(GameSession& session)
 {
     for (int frame = 0; frame < 600 && !session.scene().likes; ++frame) session.Tick(1.0f / 60.0f);
     ASSERT_TRUE(session.scene().likes);
+    session.Tick(1.0f / 60.0f);
+    while (!session.screen().panels->ShownPopupTitle().empty()) session.screen().panels->ClosePopup();
 }
 
 TEST(ScreenPicture, TheLevelBarIsFilledAsFarAsTheProgress)

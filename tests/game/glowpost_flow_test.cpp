@@ -114,6 +114,8 @@ TEST_F(GlowpostFlowTest, TheMenuIsReachedAndLeftByButtonOrKeyKeepingTheProgress)
     FinishTheLevel();
     Wait();
     ASSERT_EQ(Active(), "Glowpost");
+    // The day's reward shows on arrival (once a run); the player closes it first.
+    while (!flow.screen.panels->ShownPopupTitle().empty()) flow.screen.panels->ClosePopup();
     const int likes = flow.scene.likes->totalLikes();
     const float coins = flow.scene.gameManager->coins;
     const float followers = flow.scene.assets.followers->Value();
