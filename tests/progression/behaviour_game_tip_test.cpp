@@ -18,6 +18,8 @@ protected:
     // One launch with the tip's first frame run; `tips` lists, `daysUntilShow` days.
     Behaviour_GameTip& Launch(int tips = 3, int daysUntilShow = 3)
     {
+        // The running game goes first, so its last writes are on the device when it opens again.
+        Restart();
         Restart(device.Open());
         shown.clear();
         showCount = 0;

@@ -42,6 +42,8 @@ protected:
     // component built and enabled.
     Behaviour_TimedOfflineEvents& Launch(const Cycle& cycle)
     {
+        // The running game goes first, so its last writes are on the device when it opens again.
+        Restart();
         Restart(device.Open());
         PlatformServices::Of(engine()).SetNotifications(phone);
         reached.clear();
