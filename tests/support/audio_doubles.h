@@ -22,9 +22,14 @@ public:
     void Play(VoiceId voice, const AudioClip& clip, bool loop, float volume) override
     {
         played.push_back({voice, clip.Name(), loop, volume});
+        events.push_back("play " + clip.Name());
     }
     void Stop(VoiceId voice) override { stopped.push_back(voice); }
-    void SetListenerVolume(float volume) override { listenerVolumes.push_back(volume); }
+    void SetListenerVolume(float volume) override
+    {
+        listenerVolumes.push_back(volume);
+        events.push_back(volume == 0.0f ? "mute" : volume == 1.0f ? "full" : "volume");
+    }
 
     // Names of the clips played, in order.
     std::vector<std::string> Clips() const
@@ -38,6 +43,8 @@ public:
     std::vector<Played> played;
     std::vector<VoiceId> stopped;
     std::vector<float> listenerVolumes;
+    // Plays ("play <clip>") and volumes ("mute", "full", "volume") in the order they came.
+    std::vector<std::string> events;
 };
 
 }  // namespace Zorvikon::Testing
