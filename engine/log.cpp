@@ -24,16 +24,6 @@ bool StillListening(const SinkEntry& entry)
     return std::any_of(sinks.begin(), sinks.end(), [&](const SinkEntry& live) { return live.serial == entry.serial; });
 }
 
-const char* Prefix(LogLevel level)
-{
-    switch (level) {
-    case LogLevel::Info: return "[info] ";
-    case LogLevel::Warning: return "[warning] ";
-    case LogLevel::Error: return "[error] ";
-    }
-    return "";
-}
-
 }  // namespace
 
 namespace Log {
@@ -55,13 +45,25 @@ void Write(LogLevel level, std::string_view text)
         return;
     }
     if (level < printLevel) return;
-    std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+    const std::string_view prefix = Prefix(level);
+    std::fprintf(stderr, "%.*s%.*s\n", static_cast<int>(prefix.size()), prefix.data(), static_cast<int>(text.size()),
+                 text.data());
 }
 
 void Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Error(std::string_view text) { Write(LogLevel::Error, text); }
 void SetPrintLevel(LogLevel minimum) { printLevel = minimum; }
+
+std::string_view Prefix(LogLevel level)
+{
+    switch (level) {
+    case LogLevel::Info: return "[info] ";
+    case LogLevel::Warning: return "[warning] ";
+    case LogLevel::Error: return "[error] ";
+    }
+    return "";
+}
 
 }  // namespace Log
 

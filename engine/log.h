@@ -26,6 +26,8 @@ void Write(LogLevel level, std::string_view text);
 
 // Lines below this level are dropped when nothing captures them (benchmarks, quiet runs).
 void SetPrintLevel(LogLevel minimum);
+// What a printed line starts with: "[info] ", "[warning] " or "[error] ".
+std::string_view Prefix(LogLevel level);
 }  // namespace Log
 
 // While alive, every log line goes to this capture (the innermost one) instead of stderr.

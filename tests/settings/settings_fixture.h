@@ -58,7 +58,7 @@ private:
         audio->events.clear();  // the volume a device is installed with
         doubles = std::make_unique<PlatformDoubles>(engine());
         RegisterServiceStartHooks(engine());
-        RegisterSettingsModule(engine());
+        RegisterSettingsModule(engine(), {Sha256Hex(kTestDebugCode)});
     }
 };
 

@@ -1,0 +1,51 @@
+// The few widgets the code screen and the debug menu are made of: placed boxes, labels,
+// flat and rounded fills and labelled buttons, on canvases of a 1080 x 1920 reference.
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/color.h"
+#include "engine/ui/text.h"
+
+namespace Zorvikon {
+
+class Button;
+class Canvas;
+class Engine;
+class Image;
+class Object;
+
+namespace MenuWidgets {
+
+inline constexpr Color kPanel{0.10f, 0.08f, 0.14f, 0.94f};
+inline constexpr Color kControl{0.27f, 0.22f, 0.36f, 1.0f};
+inline constexpr Color kAccent{0.91f, 0.30f, 0.53f, 1.0f};
+inline constexpr Color kLabel{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr Color kSoftLabel{1.0f, 1.0f, 1.0f, 0.75f};
+inline constexpr Color kDim{0.05f, 0.03f, 0.08f, 0.6f};
+
+// The root of a screen over everything drawn below `sortingOrder`: it fits the reference
+// to the screen halfway between its width and its height, so both orientations fit.
+Canvas& OverlayCanvas(Object& root, int sortingOrder);
+
+struct Box {
+    glm::vec2 anchorMin{0.5f, 0.5f};
+    glm::vec2 anchorMax{0.5f, 0.5f};
+    glm::vec2 pivot{0.5f, 0.5f};
+    glm::vec2 size{100.0f, 100.0f};  // added to the span between the anchors
+    glm::vec2 position{0.0f, 0.0f};
+};
+Object& Place(Engine& engine, const std::string& name, Object& parent, const Box& box);
+// A box filling its parent less `margin` on every side.
+Object& Fill(Engine& engine, const std::string& name, Object& parent, float margin = 0.0f);
+
+Text& Label(Object& object, int fontSize, Color color, TextAlignment alignment, std::string text = {});
+// A rounded plate of that colour, catching fingers (so nothing below it is touched).
+Image& Plate(Object& object, Color color);
+// A plate with a label on it, pressed by fingers.
+Button& LabelledButton(Engine& engine, Object& object, const std::string& label, int fontSize, Color color);
+
+}  // namespace MenuWidgets
+}  // namespace Zorvikon
