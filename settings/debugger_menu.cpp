@@ -71,7 +71,7 @@ Object& BuildMonitor(Engine& engine, Object& root)
 {
     Object& monitor = Place(engine, "Performance Monitor", root,
                             {{0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {380.0f, 64.0f}, {20.0f, -20.0f}});
-    Plate(monitor, kPanel).raycastTarget = false;
+    Plate(monitor, kOverlay).raycastTarget = false;
     Object& figures = Fill(engine, "Figures", monitor, 8.0f);
     Label(figures, 32, kLabel, TextAlignment::MiddleCenter);
     figures.AddComponent<View_PerformanceMonitor>();
@@ -82,7 +82,7 @@ Object& BuildMonitor(Engine& engine, Object& root)
 Object& BuildConsole(Engine& engine, Object& root, View_InGameConsole& console)
 {
     Object& panel = Place(engine, "Game Console", root, {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {-40.0f, 560.0f}, {0.0f, 20.0f}});
-    Plate(panel, kPanel).raycastTarget = false;
+    Plate(panel, kOverlay).raycastTarget = false;
     Object& lines = Fill(engine, "Lines", panel, 20.0f);
     Text& text = Label(lines, 26, kLabel, TextAlignment::UpperLeft);
     text.wrap = true;
@@ -94,7 +94,7 @@ Object& BuildConsole(Engine& engine, Object& root, View_InGameConsole& console)
 void BuildMenu(Object& root)
 {
     Engine& engine = root.engine();
-    OverlayCanvas(root, kSortingOrder);
+    ColumnCanvas(root, kSortingOrder);
     auto& menu = root.AddComponent<Manager_ZorvikDebugger>();
     auto& console = root.AddComponent<View_InGameConsole>();
     auto& options = root.AddComponent<Behaviour_DefaultDebuggerOptions>();

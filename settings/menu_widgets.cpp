@@ -14,12 +14,13 @@ constexpr float kRoundedBorder = 48.0f;
 constexpr float kCorner = 22.0f;
 }  // namespace
 
-Canvas& OverlayCanvas(Object& root, int sortingOrder)
+Canvas& ColumnCanvas(Object& root, int sortingOrder)
 {
     auto& canvas = root.AddComponent<Canvas>();
     canvas.scaleMode = CanvasScaleMode::ScaleWithScreenSize;
     canvas.referenceResolution = {1080.0f, 1920.0f};
-    canvas.matchWidthOrHeight = 0.5f;
+    canvas.matchWidthOrHeight = 0.0f;
+    canvas.maxAspect = 9.0f / 16.0f;
     canvas.sortingOrder = sortingOrder;
     return canvas;
 }

@@ -19,16 +19,17 @@ class Object;
 
 namespace MenuWidgets {
 
-inline constexpr Color kPanel{0.10f, 0.08f, 0.14f, 0.94f};
+inline constexpr Color kPanel{0.10f, 0.08f, 0.14f, 1.0f};
+inline constexpr Color kOverlay{0.10f, 0.08f, 0.14f, 0.85f};  // over the game, which shows through
 inline constexpr Color kControl{0.27f, 0.22f, 0.36f, 1.0f};
 inline constexpr Color kAccent{0.91f, 0.30f, 0.53f, 1.0f};
 inline constexpr Color kLabel{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr Color kSoftLabel{1.0f, 1.0f, 1.0f, 0.75f};
 inline constexpr Color kDim{0.05f, 0.03f, 0.08f, 0.6f};
 
-// The root of a screen over everything drawn below `sortingOrder`: it fits the reference
-// to the screen halfway between its width and its height, so both orientations fit.
-Canvas& OverlayCanvas(Object& root, int sortingOrder);
+// The root of a screen over everything drawn below `sortingOrder`: a portrait column of the
+// reference's width, as tall as the screen and centred on wider screens, as the game's.
+Canvas& ColumnCanvas(Object& root, int sortingOrder);
 
 struct Box {
     glm::vec2 anchorMin{0.5f, 0.5f};

@@ -20,7 +20,7 @@ constexpr int kCharacterLimit = 64;
 void BuildScreen(Object& root)
 {
     Engine& engine = root.engine();
-    OverlayCanvas(root, kSortingOrder);
+    ColumnCanvas(root, kSortingOrder);
     Object& dim = Fill(engine, "Dim", root);
     dim.AddComponent<Image>().color = kDim;  // catches every finger beside the card
 
