@@ -37,7 +37,7 @@ const Button* ScriptedPress(const Glowpost::GlowpostFlow& flow, const Options& o
 
 }  // namespace
 
-GameSession::GameSession(const SessionConfig& config)
+GameSession::GameSession(const SessionConfig& config, const GameSessionSetup& setup)
 {
     Engine::Config engineConfig;
     engineConfig.settings = SettingsStore::OpenFile(config.dataDir / "settings.db");
@@ -50,7 +50,9 @@ GameSession::GameSession(const SessionConfig& config)
     engineConfig.resourcesRoot = config.resourcesDir;
     engine_ = std::make_unique<Engine>(std::move(engineConfig));
     PlatformServices::Of(*engine_).SetDataDirectory(config.dataDir);
+    if (setup.developmentBuild) engine_->application().SetIsDevelopmentBuild(*setup.developmentBuild);
     RegisterServiceStartHooks(*engine_);
+    RegisterSettingsModule(*engine_, {setup.debugCodeDigest});
     TextInput::Register(*engine_);
     // Desktop runs have no ad network: rewarded ads are the sandbox's stand-in.
     Ads::SandboxAds::Install();
@@ -60,11 +62,7 @@ GameSession::GameSession(const SessionConfig& config)
     engine_->scenes().LoadScene(Glowpost::kBootScene);
 }
 
-GameSession::~GameSession()
-{
-    StopListeningForSounds();
-    engine_.reset();
-}
+GameSession::~GameSession() { engine_.reset(); }
 
 void GameSession::ScriptFrame(int frame, const Options& options)
 {
@@ -99,45 +97,6 @@ bool GameSession::Busy() const
 {
     const auto* player = flow_.scene.player.Get();
     return player && player->isLiking();
-}
-
-void GameSession::ListenForSounds(PlaySound play)
-{
-    StopListeningForSounds();
-    play_ = std::move(play);
-    ListenToScene();
-    // Each build of the game scene brings its own channels.
-    engine_->scenes().sceneLoaded.Subscribe(listenAgain_);
-}
-
-void GameSession::StopListeningForSounds()
-{
-    if (!play_) return;
-    engine_->scenes().sceneLoaded.Unsubscribe(listenAgain_);
-    StopListeningToScene();
-    play_ = nullptr;
-}
-
-void GameSession::ListenToScene()
-{
-    StopListeningToScene();
-    selfieChannel_ = flow_.scene.assets.selfieFinished;
-    levelUpChannel_ = flow_.scene.assets.conversionRequest;
-    if (selfieChannel_) selfieChannel_->Register(selfieSound_);
-    if (levelUpChannel_) levelUpChannel_->Register(levelUpSound_);
-    // Without its value: a step of the chain in this run, never the one replayed.
-    purchaseChannel_ = flow_.scene.assets.upgradeIndex;
-    if (purchaseChannel_) purchaseChannel_->Register(purchaseSound_);
-}
-
-void GameSession::StopListeningToScene()
-{
-    if (selfieChannel_) selfieChannel_->Unregister(selfieSound_);
-    if (levelUpChannel_) levelUpChannel_->Unregister(levelUpSound_);
-    if (purchaseChannel_) purchaseChannel_->Unregister(purchaseSound_);
-    selfieChannel_.reset();
-    levelUpChannel_.reset();
-    purchaseChannel_.reset();
 }
 
 void GameSession::NoteSceneLoad(const Scene& scene)

@@ -5,21 +5,29 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/session.h"
-#include "engine/channel.h"
 #include "engine/engine.h"
 #include "game/glowpost_flow.h"
+#include "settings/settings_module.h"
 
 namespace Zorvikon::App {
 
+struct GameSessionSetup {
+    // The debug menu's code, as its SHA-256 digest: the build's unless a test brings its own.
+    std::string debugCodeDigest = std::string(BuildDebugCodeDigest());
+    // Unset: as the program was built.
+    std::optional<bool> developmentBuild;
+};
+
 class GameSession final : public Session {
 public:
-    explicit GameSession(const SessionConfig& config);
+    explicit GameSession(const SessionConfig& config, const GameSessionSetup& setup = {});
     ~GameSession() override;
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -46,10 +54,6 @@ public:
     void AfterFrame() override;
     // While a selfie is under way.
     bool Busy() const override;
-    // "selfie" when a selfie is finished, "level_up" when a level is, "purchase" when an
-    // upgrade is bought, in every build of the game scene.
-    void ListenForSounds(PlaySound play) override;
-    void StopListeningForSounds() override;
 
 private:
     // A scene as it finished loading, with the likes and coins it starts from: those its
@@ -61,8 +65,6 @@ private:
         float coins;
     };
     void NoteSceneLoad(const Scene& scene);
-    void ListenToScene();
-    void StopListeningToScene();
 
     std::unique_ptr<Engine> engine_;
     Glowpost::GlowpostFlow flow_;
@@ -72,15 +74,6 @@ private:
     Handle<Glowpost::Manager_GLP_UpgradeOrder> upgradeOrder_;
     int upgradeIndex_ = 0;
     nlohmann::json upgradeSeconds_ = nlohmann::json::array();
-
-    PlaySound play_;
-    std::shared_ptr<FloatChannel> selfieChannel_;
-    std::shared_ptr<VoidChannel> levelUpChannel_;
-    std::shared_ptr<IntChannel> purchaseChannel_;
-    FloatChannel::Callback selfieSound_{[this] { play_("selfie"); }};
-    VoidChannel::Callback levelUpSound_{[this] { play_("level_up"); }};
-    IntChannel::Callback purchaseSound_{[this] { play_("purchase"); }};
-    Delegate<void(const Scene&, LoadSceneMode)> listenAgain_{[this](const Scene&, LoadSceneMode) { ListenToScene(); }};
 };
 
 }  // namespace Zorvikon::App

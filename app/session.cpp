@@ -2,6 +2,8 @@
 
 #include "app/front_ends.h"
 #include "app/options.h"
+#include "engine/audio/audio_output.h"
+#include "engine/haptics/haptics.h"
 #include "engine/input/touch_input.h"
 
 namespace Zorvikon::App {
@@ -11,6 +13,12 @@ void Session::ScriptFrame(int frame, const Options& options)
     if (options.tapEvery <= 0 || frame % options.tapEvery != 0) return;
     TouchInput::InjectDown(0, TapPosition());
     TouchInput::InjectUp(0, TapPosition());
+}
+
+void Session::UseDevices(std::shared_ptr<AudioDevice> audio, std::shared_ptr<HapticDevice> haptics)
+{
+    AudioOutput::Of(engine()).SetDevice(std::move(audio));
+    Haptics::Of(engine()).SetDevice(std::move(haptics));
 }
 
 }  // namespace Zorvikon::App

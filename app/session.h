@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +14,8 @@
 #include "engine/engine.h"
 
 namespace Zorvikon {
+class AudioDevice;
+class HapticDevice;
 struct RenderList;
 }
 
@@ -32,8 +33,6 @@ struct SessionConfig {
 
 class Session {
 public:
-    using PlaySound = std::function<void(const std::string& name)>;
-
     virtual ~Session() = default;
 
     virtual Engine& engine() = 0;
@@ -52,9 +51,9 @@ public:
     virtual void AfterFrame() {}
     // Window: whether something is under way, so the loop should not idle.
     virtual bool Busy() const { return false; }
-    // Window: from now on `play` is called with the name of each sound to sound; Stop ends it.
-    virtual void ListenForSounds(PlaySound /*play*/) {}
-    virtual void StopListeningForSounds() {}
+    // Window: where the session's sounds are heard and its haptics felt, from its next frame
+    // on (nullptr puts back the silent devices it started with).
+    void UseDevices(std::shared_ptr<AudioDevice> audio, std::shared_ptr<HapticDevice> haptics);
 
     // For sessions that show a 3D world: what the world view built at the last Draw point,
     // drawn under the UI (nullptr: no world).

@@ -11,9 +11,10 @@
 #include "app/display_check.h"
 #include "app/front_ends.h"
 #include "app/screenshot.h"
+#include "app/sdl_audio_device.h"
 #include "app/sdl_keys.h"
+#include "app/sdl_rumble_device.h"
 #include "app/session.h"
-#include "app/sound_player.h"
 #include "app/texture_cache.h"
 #include "app/ui_renderer.h"
 #include "app/world_renderer.h"
@@ -40,9 +41,10 @@ class WindowLoop {
 public:
     WindowLoop(Session& session, SDL_Window* window, SDL_Renderer* renderer, const ArtPaths& art)
         : session_(session), window_(window), renderer_(renderer), textures_(renderer, art.sprites, art.font),
-          ui_(renderer, textures_), world_(renderer), sounds_(art.sounds)
+          ui_(renderer, textures_), world_(renderer), rumble_(std::make_shared<SdlRumbleDevice>())
     {
-        session_.ListenForSounds([this](const std::string& name) { sounds_.Play(name); });
+        // Before the first frame, so the music it starts is heard.
+        session_.UseDevices(std::make_shared<SdlAudioDevice>(), rumble_);
         UpdateScreenSize();
         // Pictures asked for during a frame show that frame, drawn at its Draw point.
         ScreenCapture::Of(session_.engine()).SetWriter([this](const std::filesystem::path& file) {
@@ -54,9 +56,9 @@ public:
 
     ~WindowLoop()
     {
-        // The sounds and the capture belong to the session, which outlives this loop.
+        // The capture and the devices' places belong to the session, which outlives this loop.
         ScreenCapture::Of(session_.engine()).SetWriter({});
-        session_.StopListeningForSounds();
+        session_.UseDevices(nullptr, nullptr);
     }
     WindowLoop(const WindowLoop&) = delete;
     WindowLoop& operator=(const WindowLoop&) = delete;
@@ -172,6 +174,8 @@ private:
                 NoteInput();
                 break;
             }
+            case SDL_CONTROLLERDEVICEADDED: rumble_->Connected(event.cdevice.which); break;
+            case SDL_CONTROLLERDEVICEREMOVED: rumble_->Disconnected(event.cdevice.which); break;
             case SDL_TEXTINPUT:
                 TextInput::InjectText(event.text.text);
                 NoteInput();
@@ -208,7 +212,7 @@ private:
     TextureCache textures_;
     UiRenderer ui_;
     SdlWorldRenderer world_;
-    SoundPlayer sounds_;
+    std::shared_ptr<SdlRumbleDevice> rumble_;
     float pixelsPerPoint_ = 1.0f;
     double lastInputTime_ = 0.0;
     bool quit_ = false;

@@ -123,6 +123,8 @@ GlowpostScene BuildGlowpostScene(Engine& engine, const GlowpostSceneSetup& setup
     welcomeBack._followers = followers;
     scene.welcomeBack = welcomeBack;
 
+    scene.audio = BuildGlowpostAudio(engine, assets, setup.audio);
+
     auto& links = orderObject.AddComponent<GlowpostSceneLinks>();
     links.upgradeOrder = upgradeOrder;
     links.idleLike = idleLike;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/handle.h"
+#include "game/glowpost_audio.h"
 #include "game/glowpost_wiring.h"
 
 namespace Zorvikon {
@@ -30,6 +31,7 @@ struct GlowpostSceneSetup {
     std::string catalogue = "Glowpost/UpgradeCatalogue";  // a store catalogue; its first section is the chain
     std::string likesTable = "Glowpost/UpgradeLikes";
     GlowpostTuning tuning;
+    GlowpostAudioSetup audio;
     float timeToIdleLike = 5.0f;
     float welcomeBackMaxHours = 4.0f;  // a return earns the idle selfies of this long at most
     int likesToChange = 3;
@@ -54,6 +56,7 @@ struct GlowpostScene {
     Handle<Behaviour_GLP_UpgradeVisualController> looks;
     Handle<GlowpostSceneLinks> links;
     Handle<Behaviour_GLP_WelcomeBack> welcomeBack;
+    GlowpostAudio audio;
     // One child of the character per upgrade, in chain order, named after the look's sprite.
     std::vector<Handle<Object>> lookObjects;
 };

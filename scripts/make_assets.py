@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the game's sprites and synthesises its sound effects into resources/.
+"""Draws the game's sprites and synthesises its sound effects and music into resources/.
 
 Run it again after changing a look; the outputs are committed so a build needs no Python.
 """
@@ -325,6 +325,42 @@ def make_sounds(rate=22050):
     write_wave(os.path.join(ROOT, "sounds", "purchase.wav"), ching)
 
 
+def make_music(rate=22050):
+    """A light loop of sixteen seconds: a pad, a plucked arpeggio and a soft bass over
+    C - G - Am - F at 120 beats a minute. Notes that ring past the end come back at the
+    start, so the loop has no seam."""
+    beat = 0.5
+    length = int(rate * 32 * beat)
+    mix = [0.0] * length
+
+    def note(frequency, start, seconds, volume, attack, decay, overtone=0.0):
+        first = int(start * rate)
+        for n in range(int(seconds * rate)):
+            t = n / rate
+            # A short release at the end, so no note stops with a click.
+            envelope = min(1.0, t / attack, (seconds - t) / 0.05) * math.exp(-t * decay)
+            phase = 2 * math.pi * frequency * t
+            mix[(first + n) % length] += volume * envelope * (math.sin(phase) + overtone * math.sin(2 * phase))
+
+    def pitch(semitones_from_a4):
+        return 440.0 * 2 ** (semitones_from_a4 / 12.0)
+
+    # Each chord: its notes as semitones from A4, and its bass.
+    chords = [((-9, -5, -2), -33), ((-14, -10, -7), -26), ((-12, -9, -5), -24), ((-16, -12, -9), -28)]
+    arpeggio = (0, 1, 2, 1, 0, 2, 1, 2)
+    for bar in range(8):
+        tones, bass = chords[bar // 2]
+        start = bar * 4 * beat
+        for tone in tones:
+            note(pitch(tone), start, 4 * beat + 0.6, 0.06, 0.35, 0.9)
+        note(pitch(bass), start, 2 * beat, 0.16, 0.02, 2.2, overtone=0.3)
+        note(pitch(bass), start + 2 * beat, 2 * beat, 0.12, 0.02, 2.2, overtone=0.3)
+        for step, which in enumerate(arpeggio):
+            note(pitch(tones[which] + 12), start + step * beat / 2, 0.5, 0.07, 0.005, 7.0, overtone=0.2)
+    loudest = max(abs(sample) for sample in mix)
+    write_wave(os.path.join(ROOT, "sounds", "theme.wav"), [sample * 0.9 / loudest for sample in mix], rate)
+
+
 if __name__ == "__main__":
     sprites = os.path.join(ROOT, "sprites")
     for i, (outfit, accessory, glow) in enumerate(LOOKS):
@@ -333,3 +369,4 @@ if __name__ == "__main__":
             draw_look(os.path.join(sprites, "look_%d_Pose_%d.png" % (i, p)), outfit, accessory, glow, pose)
     draw_ui()
     make_sounds()
+    make_music()

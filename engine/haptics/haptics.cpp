@@ -17,6 +17,23 @@ void Haptics::PlayPreset(HapticPreset preset, bool defaultToRegularVibrate, bool
     device_->PlayPreset(preset, defaultToRegularVibrate, alsoRumble);
 }
 
+std::string_view HapticPresetName(HapticPreset preset)
+{
+    switch (preset) {
+    case HapticPreset::Selection: return "Selection";
+    case HapticPreset::Success: return "Success";
+    case HapticPreset::Warning: return "Warning";
+    case HapticPreset::Failure: return "Failure";
+    case HapticPreset::LightImpact: return "LightImpact";
+    case HapticPreset::MediumImpact: return "MediumImpact";
+    case HapticPreset::HeavyImpact: return "HeavyImpact";
+    case HapticPreset::RigidImpact: return "RigidImpact";
+    case HapticPreset::SoftImpact: return "SoftImpact";
+    case HapticPreset::None: return "None";
+    }
+    return "";
+}
+
 Rumble RumbleOf(HapticPreset preset)
 {
     // Short and light for taps on controls, longer patterns for outcomes, and the impacts

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/haptics/haptic_device.h"
 
@@ -30,6 +31,9 @@ private:
     std::shared_ptr<HapticDevice> device_ = std::make_shared<SilentHapticDevice>();
     bool active_ = true;
 };
+
+// The preset's name as it is written in code ("LightImpact").
+std::string_view HapticPresetName(HapticPreset preset);
 
 // How a game pad plays a preset: the strengths of its two motors (0 to 1) and how long.
 struct Rumble {

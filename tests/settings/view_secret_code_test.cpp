@@ -15,6 +15,7 @@
 #include "settings/view_secret_code.h"
 #include "settings/zorvik_secret_code.h"
 #include "tests/settings/settings_fixture.h"
+#include "tests/support/ui_click.h"
 
 namespace Zorvikon::Testing {
 namespace {
@@ -38,10 +39,7 @@ protected:
 
     void Click(const Object& object)
     {
-        const Rect rect = object.GetComponent<RectTransform>()->ScreenRect();
-        const glm::vec2 middle{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
-        TouchInput::InjectDown(0, middle);
-        TouchInput::InjectUp(0, middle);
+        InjectClick(object);
         Frames(1);
     }
 
