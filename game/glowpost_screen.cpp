@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/input/text_input.h"
 #include "engine/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -20,6 +21,7 @@
 #include "game/glowpost_scene.h"
 #include "game/key_tap.h"
 #include "game/panel_host.h"
+#include "game/settings_panel.h"
 #include "game/view_celebration.h"
 #include "game/view_followers.h"
 #include "game/view_level_bar.h"
@@ -36,6 +38,7 @@
 #include "game/view_upgrade_refusal.h"
 #include "game/welcome_back.h"
 #include "progression/view_gem_coin_score_text.h"
+#include "settings/settings_module.h"
 
 namespace Zorvikon::Glowpost {
 namespace {
@@ -410,9 +413,9 @@ void BuildPanelHost(Engine& engine, Object& column, const GlowpostScene& scene, 
     host._layer = layer;
     screen.panels = host;
     if (Behaviour_GLP_KeyTap* keys = scene.keyTap.Get()) {
-        keys->_blocked = [panels = Handle<Behaviour_GLP_PanelHost>(host)] {
+        keys->_blocked = [panels = Handle<Behaviour_GLP_PanelHost>(host), &engine] {
             const Behaviour_GLP_PanelHost* alive = panels.Get();
-            return alive && alive->Blocking();
+            return (alive && alive->Blocking()) || TextInput::WantsText() || SettingsScreenShown(engine);
         };
     }
 
@@ -472,6 +475,8 @@ GlowpostScreen BuildGlowpostScreen(Engine& engine, const GlowpostScene& scene, c
     BuildCharacter(engine, root, scene, setup, screen);
     BuildUpgradeCard(engine, root, scene.assets, screen);
     BuildPanelHost(engine, root, scene, screen);
+    screen.panels->AddPanel(SettingsPanel());
+    BuildSecretCodeCorner(engine, root);
     return screen;
 }
 

@@ -295,6 +295,24 @@ def write_wave(path, samples, rate=22050):
         out.writeframes(b"".join(struct.pack("<h", int(max(-1, min(1, s)) * 20000)) for s in samples))
 
 
+def draw_settings():
+    """The Settings button's gear (white, tinted by the game) and the two faces of a switch."""
+    gear = Canvas(128, 128)
+    gear.ring(64, 64, 31, 26, WHITE)
+    for k in range(8):
+        angle = math.radians(45 * k)
+
+        def at(radius, offset):
+            return (64 + math.cos(angle + offset) * radius, 64 + math.sin(angle + offset) * radius)
+        gear.polygon([at(40, -0.24), at(60, -0.17), at(60, 0.17), at(40, 0.24)], WHITE)
+    gear.save(sprite("icon_settings"))
+    for name, track, knob_x in (("switch_off", (222, 214, 227, 255), 60), ("switch_on", RASPBERRY, 160)):
+        switch = Canvas(220, 120)
+        switch.rounded_rect(0, 0, 220, 120, 60, track)
+        switch.smooth_ellipse(knob_x, 60, 46, 46, WHITE)
+        switch.save(sprite(name))
+
+
 def make_sounds(rate=22050):
     shutter = []
     for n in range(int(rate * 0.12)):
@@ -368,5 +386,6 @@ if __name__ == "__main__":
         for p, pose in enumerate(POSES):
             draw_look(os.path.join(sprites, "look_%d_Pose_%d.png" % (i, p)), outfit, accessory, glow, pose)
     draw_ui()
+    draw_settings()
     make_sounds()
     make_music()

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "settings/debugger_menu.h"
+#include "settings/manager_zorvik_debugger.h"
 #include "settings/secret_code_screen.h"
 #include "settings/zorvik_debugger.h"
 #include "settings/zorvik_secret_code.h"
@@ -23,6 +24,13 @@ void RegisterSettingsModule(Engine& engine, const SettingsModuleSetup& setup)
     engine.AddStartHook(&ZorvikSettings::Load);
     engine.AddStartHook(&ZorvikSecretCode::SetDefaultSecretCode);
     engine.AddStartHook(&ZorvikDebugger::Initialize);
+}
+
+bool SettingsScreenShown(const Engine& engine)
+{
+    if (engine.FindObject(ZorvikSecretCode::SCREEN_NAME)) return true;
+    const Manager_ZorvikDebugger* menu = Manager_ZorvikDebugger::instance.Get();
+    return menu && menu->PanelShown();
 }
 
 }  // namespace Zorvikon

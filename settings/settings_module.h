@@ -20,4 +20,8 @@ struct SettingsModuleSetup {
 
 void RegisterSettingsModule(Engine& engine, const SettingsModuleSetup& setup = {});
 
+// Whether one of the module's screens is up over the game: a code screen or the debug
+// menu's panel (the game's own keys then wait).
+bool SettingsScreenShown(const Engine& engine);
+
 }  // namespace Zorvikon
