@@ -21,8 +21,12 @@ using ScreenshotWriter = std::function<bool(const std::filesystem::path& file)>;
 // line on `out`. Pictures the session asks for during the run are written through
 // `writeScreenshot` too. Returns the process exit code.
 int RunHeadless(Session& session, const Options& options, std::ostream& out, const ScreenshotWriter& writeScreenshot);
+// Called at the start of each frame of the window, before its events are read: tests put
+// the player's events there.
+using FrameHook = std::function<void(int frame)>;
+
 // A phone-shaped window until it is closed or the process is interrupted.
-int RunWindow(Session& session, const Options& options, const ArtPaths& art);
+int RunWindow(Session& session, const Options& options, const ArtPaths& art, const FrameHook& beforeFrame = {});
 
 // Set by SIGINT and SIGTERM; both loops end their run cleanly when it is.
 void InstallStopSignals();

@@ -63,12 +63,13 @@ public:
     WindowLoop(const WindowLoop&) = delete;
     WindowLoop& operator=(const WindowLoop&) = delete;
 
-    void Run(const Options& options)
+    void Run(const Options& options, const FrameHook& beforeFrame)
     {
         Uint64 last = SDL_GetPerformanceCounter();
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         for (int frame = 0; !quit_ && !StopRequested() && (!options.frames || frame < *options.frames); ++frame) {
             const Uint64 frameStart = SDL_GetPerformanceCounter();
+            if (beforeFrame) beforeFrame(frame);
             if (!Busy()) WaitForEvent();
             PumpEvents();
             const Uint64 now = SDL_GetPerformanceCounter();
@@ -221,7 +222,7 @@ private:
 
 }  // namespace
 
-int RunWindow(Session& session, const Options& options, const ArtPaths& art)
+int RunWindow(Session& session, const Options& options, const ArtPaths& art, const FrameHook& beforeFrame)
 {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "cannot open a window (" << SDL_GetError()
@@ -254,7 +255,7 @@ int RunWindow(Session& session, const Options& options, const ArtPaths& art)
     IMG_Init(IMG_INIT_PNG);
     {
         WindowLoop loop(session, window, renderer, art);
-        loop.Run(options);
+        loop.Run(options, beforeFrame);
     }
     IMG_Quit();
     TTF_Quit();
