@@ -2,8 +2,6 @@
 
 #include "core/game_manager.h"
 #include "engine/engine.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "game/coin_multiplier_offer.h"
 #include "game/panel_host.h"
