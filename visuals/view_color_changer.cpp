@@ -37,6 +37,7 @@ void View_ColorChanger::ApplyColors()
     }
     if (!_colorData) return;
     for (const ColoObject& slot : _objectsToChangeColor) Apply(slot);
+    OnColorsApplied.Raise();
 }
 
 void View_ColorChanger::ChangeColorData(std::shared_ptr<Data_ColorData> data)

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/callback_list.h"
 #include "engine/color.h"
 #include "engine/component.h"
 #include "engine/handle.h"
@@ -50,6 +51,9 @@ public:
     std::vector<ColoObject> _objectsToChangeColor;
 
     const std::shared_ptr<Data_ColorData>& colorData() const { return _colorData; }
+
+    // Raised after a palette was applied, for whatever shows colours of this palette too.
+    Event<View_ColorChanger> OnColorsApplied;
 
     // Draws a random palette first when asked to and a manager exists; then, with a palette,
     // applies it to every slot. A slot without its object, or whose object lacks what its
