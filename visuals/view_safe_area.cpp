@@ -12,10 +12,10 @@
 namespace Zorvikon {
 namespace {
 
-// The canvas in screen pixels: the whole screen for a root canvas, else its rectangle.
+// The canvas in screen pixels: what a root canvas covers, else its rectangle.
 Rect PixelRect(const Canvas& canvas)
 {
-    if (canvas.IsRootCanvas()) return {0.0f, 0.0f, Screen::Width(), Screen::Height()};
+    if (canvas.IsRootCanvas()) return canvas.ScreenArea();
     const RectTransform* rect = canvas.GetComponent<RectTransform>();
     return rect ? rect->ScreenRect() : Rect{};
 }
@@ -39,8 +39,10 @@ void View_SafeArea::OnFrame()
         return;
     }
     warned_ = false;
-    rect->anchorMin = (safeArea.Min() - pixels.Min()) / pixels.Size();
-    rect->anchorMax = (safeArea.Max() - pixels.Min()) / pixels.Size();
+    // The safe part of the canvas: a canvas narrower than the screen may be clear of the
+    // insets at its sides already.
+    rect->anchorMin = glm::clamp((safeArea.Min() - pixels.Min()) / pixels.Size(), 0.0f, 1.0f);
+    rect->anchorMax = glm::clamp((safeArea.Max() - pixels.Min()) / pixels.Size(), 0.0f, 1.0f);
     lastSafeArea = safeArea;
 }
 

@@ -1,5 +1,6 @@
 // A panel that keeps itself inside the device's safe area (clear of notches and rounded
-// corners): its anchors follow the safe area as a fraction of the canvas on its parent.
+// corners): its anchors follow the safe part of the canvas on its parent, as fractions of
+// that canvas.
 //
 // It checks every frame and changes the anchors only when the safe area changed. Until its
 // parent carries a canvas of a positive size (a window minimised, a panel moved elsewhere)

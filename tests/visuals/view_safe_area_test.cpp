@@ -76,13 +76,24 @@ TEST_F(ViewSafeAreaTest, WithoutACanvasOfAnyAreaThePanelWarnsOnceAndWaits)
                         "The safe-area panel \"panel\" needs a rect transform under a canvas of a positive size; it waits."),
               1u);
 
-    // The inner canvas covers the upper half of the screen: the safe area in its terms.
+    // The inner canvas covers the upper half of the screen: the safe part of it, in its terms.
     nested.anchorMin = {0, 0.5f};
     nested.anchorMax = {1, 1};
     nested.sizeDelta = {0, 0};
     Frames(1);
-    EXPECT_NEAR(panel.anchorMin.y, -0.9f, 1e-5f);
+    EXPECT_EQ(panel.anchorMin.y, 0.0f);
     EXPECT_NEAR(panel.anchorMax.y, 0.9f, 1e-5f);
+}
+
+TEST_F(ViewSafeAreaTest, AColumnBetweenTheInsetsKeepsItsWholeWidth)
+{
+    canvas.maxAspect = 0.5f;  // 500 wide in the middle of a 2000 x 1000 landscape screen
+    Screen::SetSize(2000, 1000);
+    Screen::SetSafeArea({100, 0, 1800, 950});
+    Frames(1);
+    EXPECT_EQ(panel.anchorMin, (glm::vec2{0.0f, 0.0f}));
+    EXPECT_EQ(panel.anchorMax, (glm::vec2{1.0f, 0.95f}));
+    EXPECT_EQ(panel.ScreenRect(), (Rect{750, 0, 500, 950}));
 }
 
 TEST_F(ViewSafeAreaTest, APanelWhoseParentIsNoCanvasWaits)
