@@ -46,7 +46,7 @@ void AddTutorialControls(Engine& engine, GlowpostFlow& flow)
     if (Behaviour_GLP_PanelHost* panels = flow.screen.panels.Get())
         if (Object* row = panels->_row.Get()) row->SetActive(false);
     Object& hintObject = Element(engine, "Tutorial Hint", *root, {{0.5f, 0.0f}, {0.5f, 0.0f}, {940.0f, 72.0f}, {0.0f, 436.0f}});
-    AddText(hintObject, 48, kAccent, TextAlignment::MiddleCenter);
+    FollowTheme(flow.screen, "accent", AddText(hintObject, 48, kAccent, TextAlignment::MiddleCenter));
     auto& hint = hintObject.AddComponent<View_GLP_TutorialHint>();
     const GlowpostAssets& assets = flow.scene.assets;
     if (assets.selfieFinished)
@@ -63,9 +63,11 @@ void AddGameControls(Engine& engine, GlowpostFlow& flow)
     Object* root = ScreenRoot(flow);
     if (!root) return;
     Engine::BuildScope build(engine);
-    // On the level bar's readout row: "Level N" at the left, the bar's progress at the right.
-    Object& levelObject = Element(engine, "Level", *root, {{0.5f, 1.0f}, {0.0f, 1.0f}, {440.0f, 64.0f}, {-450.0f, -204.0f}});
-    AddText(levelObject, 44, kInk, TextAlignment::MiddleLeft);
+    // On the level bar's readout row: "Level N" at the left, the bar's progress at the right;
+    // inside the safe area with the bar.
+    Object* topBar = flow.screen.topBar.Get();
+    Object& levelObject = Element(engine, "Level", topBar ? *topBar : *root, {{0.5f, 1.0f}, {0.0f, 1.0f}, {440.0f, 64.0f}, {-450.0f, -204.0f}});
+    FollowTheme(flow.screen, "ink", AddText(levelObject, 44, kInk, TextAlignment::MiddleLeft));
     auto& level = levelObject.AddComponent<View_FakeSceneProgress>();
     flow.level = level;
     if (View_GLP_LevelBar* bar = flow.screen.levelBar.Get()) {

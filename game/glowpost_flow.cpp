@@ -6,6 +6,7 @@
 #include "game/boot_scene.h"
 #include "game/glowpost_tuning.h"
 #include "game/menu_scene.h"
+#include "game/panel_host.h"
 #include "game/flow_controls.h"
 
 namespace Zorvikon::Glowpost {
@@ -20,10 +21,18 @@ void BuildPlayedScene(Engine& engine, GlowpostFlow& flow, const GlowpostFlowSetu
     flow.screen = BuildGlowpostScreen(engine, flow.scene);
     // Before the flow's controls, so the menu keeps the end of the panel row.
     flow.rewards = BuildGlowpostRewards(engine, flow.scene, flow.screen, tutorial ? RewardSet::TipOnly : RewardSet::All);
-    if (tutorial)
+    if (tutorial) {
+        flow.theme = BuildGlowpostTheme(engine, {flow.screen.colors});
         AddTutorialControls(engine, flow);
-    else
-        AddGameControls(engine, flow);
+        return;
+    }
+    flow.ranking = BuildGlowpostRanking(engine, flow.scene);
+    flow.theme = BuildGlowpostTheme(engine, {flow.screen.colors, flow.ranking.playerColors});
+    if (Behaviour_GLP_PanelHost* panels = flow.screen.panels.Get()) {
+        AddRankingPanel(*panels);
+        AddThemePanel(*panels, flow.theme);
+    }
+    AddGameControls(engine, flow);
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include <string_view>
 
 #include "engine/handle.h"
+#include "game/glowpost_ranking.h"
 #include "game/glowpost_rewards.h"
 #include "game/glowpost_scene.h"
 #include "game/glowpost_screen.h"
+#include "game/glowpost_theme.h"
 
 namespace Zorvikon {
 class Button;
@@ -36,6 +38,8 @@ struct GlowpostFlow {
     GlowpostScene scene;
     GlowpostScreen screen;
     GlowpostRewards rewards;  // the tutorial has the tip only
+    GlowpostRanking ranking;  // the game's only
+    GlowpostTheme theme;
     Handle<View_FakeSceneProgress> level;  // "Level N" on the game screen
     Handle<Button> menuButton;             // on the game screen
     Handle<Button> playButton;             // in the menu

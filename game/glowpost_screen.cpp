@@ -22,6 +22,7 @@
 #include "game/key_tap.h"
 #include "game/panel_host.h"
 #include "game/settings_panel.h"
+#include "game/screenshot_button.h"
 #include "game/view_celebration.h"
 #include "game/view_followers.h"
 #include "game/view_level_bar.h"
@@ -39,6 +40,9 @@
 #include "game/welcome_back.h"
 #include "progression/view_gem_coin_score_text.h"
 #include "settings/settings_module.h"
+#include "visuals/view_color_changer.h"
+#include "visuals/view_print_screen_button.h"
+#include "visuals/view_safe_area.h"
 
 namespace Zorvikon::Glowpost {
 namespace {
@@ -51,11 +55,19 @@ constexpr glm::vec2 kLeft{0.0f, 0.5f};
 constexpr glm::vec2 kRight{1.0f, 0.5f};
 constexpr glm::vec2 kCharacterSize{540.0f, 810.0f};  // the looks' 2:3 sprites
 
+template <class G>
+G& Themed(GlowpostScreen& screen, const char* label, G& graphic)
+{
+    FollowTheme(screen, label, graphic);
+    return graphic;
+}
+
 // A soft shadow under a card: the same rounded shape, a little lower.
-void ShadowUnder(Engine& engine, Object& parent, glm::vec2 size, glm::vec2 position, float corner = 40.0f)
+void ShadowUnder(Engine& engine, Object& parent, glm::vec2 size, glm::vec2 position, GlowpostScreen& screen,
+                 float corner = 40.0f)
 {
     Object& shadow = Element(engine, "Shadow", parent, {kMiddle, kMiddle, size, position + glm::vec2(0.0f, -10.0f)});
-    AddRoundedPicture(shadow, kShadow, corner);
+    Themed(screen, "shadow", AddRoundedPicture(shadow, kShadow, corner));
 }
 
 Canvas& BuildBackdrop(Engine& engine, Object& root, int sortingOrder, bool opaque)
@@ -64,10 +76,9 @@ Canvas& BuildBackdrop(Engine& engine, Object& root, int sortingOrder, bool opaqu
     canvas.referenceResolution = {1080.0f, 1920.0f};
     canvas.matchWidthOrHeight = 1.0f;  // the sides' hearts keep their size with the height
     canvas.sortingOrder = sortingOrder;
-    if (opaque) {
-        Object& fill = Stretched(engine, "Fill", root);
-        AddPicture(fill, "white", kBackdrop).raycastTarget = true;
-    }
+    // Painted, so a screen can recolour it; an opaque one also takes the fingers.
+    Object& fill = Stretched(engine, "Fill", root);
+    AddPicture(fill, "white", kBackdrop).raycastTarget = opaque;
     // Faint hearts beside the column, at fractions of the screen; a portrait screen hides them.
     struct Dot {
         glm::vec2 anchor;
@@ -85,36 +96,36 @@ Canvas& BuildBackdrop(Engine& engine, Object& root, int sortingOrder, bool opaqu
 
 template <class View>
 View& Counter(Engine& engine, Object& parent, const std::string& name, float anchorX, const std::string& icon,
-              const std::string& label)
+              const std::string& label, GlowpostScreen& screen)
 {
     constexpr glm::vec2 kSize{316.0f, 150.0f};
     const glm::vec2 position{0.0f, -36.0f - kSize.y / 2.0f};
     Object& group = Element(engine, name, parent, {{anchorX, 1.0f}, kMiddle, kSize, position});
-    ShadowUnder(engine, group, kSize, {}, 36.0f);
+    ShadowUnder(engine, group, kSize, {}, screen, 36.0f);
     Object& face = Stretched(engine, "Face", group);
-    AddRoundedPicture(face, kCard, 36.0f);
+    Themed(screen, "card", AddRoundedPicture(face, kCard, 36.0f));
     Object& picture = Element(engine, "Icon", group, {kLeft, kLeft, {78.0f, 78.0f}, {22.0f, 0.0f}});
     AddPicture(picture, icon, Color::White());
     Object& number = Element(engine, name + " Count", group, {{0.0f, 1.0f}, {0.0f, 1.0f}, {196.0f, 84.0f}, {110.0f, -12.0f}});
-    AddText(number, 60, kInk, TextAlignment::MiddleLeft, "0");
+    Themed(screen, "ink", AddText(number, 60, kInk, TextAlignment::MiddleLeft, "0"));
     Object& caption = Element(engine, name + " Label", group, {{0.0f, 0.0f}, {0.0f, 0.0f}, {196.0f, 50.0f}, {112.0f, 14.0f}});
-    AddText(caption, 32, kSoftInk, TextAlignment::MiddleLeft, label);
+    Themed(screen, "softInk", AddText(caption, 32, kSoftInk, TextAlignment::MiddleLeft, label));
     return number.AddComponent<View>();
 }
 
 void BuildCounters(Engine& engine, Object& column, const GlowpostAssets& assets, GlowpostScreen& screen)
 {
-    auto& followers = Counter<View_GLP_Followers>(engine, column, "Followers", 0.175f, "icon_followers", "followers");
+    auto& followers = Counter<View_GLP_Followers>(engine, column, "Followers", 0.175f, "icon_followers", "followers", screen);
     followers._numberOfFollowers = assets.followers;
     followers.OnGainFollowers = assets.followersGained;
     screen.followers = followers;
 
-    auto& likes = Counter<View_GLP_TotalLikes>(engine, column, "Likes", 0.5f, "icon_likes", "likes");
+    auto& likes = Counter<View_GLP_TotalLikes>(engine, column, "Likes", 0.5f, "icon_likes", "likes", screen);
     likes.OnAddLike = assets.likesAdded;
     likes.OnRemoveLike = assets.likesRemoved;
     screen.likes = likes;
 
-    auto& coins = Counter<View_GemCoinScoreText>(engine, column, "Coins", 0.825f, "coin", "coins");
+    auto& coins = Counter<View_GemCoinScoreText>(engine, column, "Coins", 0.825f, "coin", "coins", screen);
     coins.textType = View_GemCoinScoreText::TextType::Coin;
     coins._textPrefix = "";
     screen.coins = coins;
@@ -125,11 +136,11 @@ void BuildLevelBar(Engine& engine, Object& column, const GlowpostScene& scene, c
 {
     const GlowpostAssets& assets = scene.assets;
     Object& readout = Element(engine, "Level Readout", column, {kTop, kTop, {900.0f, 64.0f}, {0.0f, -204.0f}});
-    Text& readoutText = AddText(readout, 44, kInk, TextAlignment::MiddleCenter);
+    Text& readoutText = Themed(screen, "ink", AddText(readout, 44, kInk, TextAlignment::MiddleCenter));
 
     constexpr glm::vec2 kBarSize{900.0f, 56.0f};
     Object& bar = Element(engine, "Level Bar", column, {kTop, kTop, kBarSize, {0.0f, -280.0f}});
-    AddRoundedPicture(bar, kTrack, 28.0f);
+    Themed(screen, "track", AddRoundedPicture(bar, kTrack, 28.0f));
     auto& slider = bar.AddComponent<Slider>();
     slider.SetInteractable(false);  // a display: fingers do not move it
     ColorBlock untinted;
@@ -137,7 +148,7 @@ void BuildLevelBar(Engine& engine, Object& column, const GlowpostScene& scene, c
     slider.SetColors(untinted);
     Object& fillArea = Stretched(engine, "Fill Area", bar);
     Object& fill = Stretched(engine, "Fill", fillArea);
-    AddRoundedPicture(fill, kAccent, 28.0f);
+    Themed(screen, "accent", AddRoundedPicture(fill, kAccent, 28.0f));
     slider.SetFillRect(fill.GetComponent<RectTransform>());
 
     auto& view = bar.AddComponent<View_GLP_LevelBar>();
@@ -154,12 +165,12 @@ void BuildLevelBar(Engine& engine, Object& column, const GlowpostScene& scene, c
     // Quarter ticks; the ends are the bar's own rounded ends.
     for (float quarter : {0.25f, 0.5f, 0.75f}) {
         Object& tick = Element(engine, "Tick", bar, {{quarter, 0.5f}, kMiddle, {4.0f, kBarSize.y}, {}});
-        AddPicture(tick, "white", kFaint);
+        Themed(screen, "faint", AddPicture(tick, "white", kFaint));
     }
     for (float mark : setup.markers) {
         const std::string name = "Marker " + std::to_string(screen.markers.size());
         Object& label = Element(engine, name, bar, {{mark, 0.0f}, {0.5f, 1.0f}, {150.0f, 46.0f}, {0.0f, -6.0f}});
-        AddText(label, 30, kSoftInk, TextAlignment::UpperCenter);
+        Themed(screen, "softInk", AddText(label, 30, kSoftInk, TextAlignment::UpperCenter));
         auto& marker = label.AddComponent<View_GLP_Marker>();
         marker._percentageMark = mark;
         marker._maxProgress = assets.goal;
@@ -282,9 +293,9 @@ void BuildCharacter(Engine& engine, Object& column, const GlowpostScene& scene, 
     feedback._canvas = column.GetComponent<Canvas>();
     feedback._rings = rings;
     screen.tapFeedback = feedback;
-    AddPicture(cooldown, "heart", kFaint);
+    Themed(screen, "faint", AddPicture(cooldown, "heart", kFaint));
     Object& timer = Stretched(engine, "Cooldown Fill", cooldown);
-    Image& timerImage = AddPicture(timer, "heart", kAccent);
+    Image& timerImage = Themed(screen, "accent", AddPicture(timer, "heart", kAccent));
     timerImage.type = ImageType::Filled;
     timerImage.fillMethod = FillMethod::Vertical;  // the heart fills up from the bottom
     timerImage.SetFillAmount(0.0f);
@@ -326,6 +337,15 @@ Object& Chip(Engine& engine, Object& parent, const std::string& name, Color colo
     return chip;
 }
 
+// The face's texts in the theme's ink, accent and soft ink.
+void ThemeFace(const UpgradeFace& face, GlowpostScreen& screen)
+{
+    Themed(screen, "ink", face.name);
+    Themed(screen, "accent", face.likes);
+    if (Object* label = face.name.object().Parent()->FindChild("Likes Label"))
+        if (Text* text = label->GetComponent<Text>()) Themed(screen, "softInk", *text);
+}
+
 void BuildOffer(Engine& engine, Object& card, const GlowpostAssets& assets, GlowpostScreen& screen)
 {
     // The whole card is the button; its chip shows whether it can be pressed.
@@ -333,9 +353,10 @@ void BuildOffer(Engine& engine, Object& card, const GlowpostAssets& assets, Glow
     auto& catcher = offer.AddComponent<Image>();
     catcher.color = Color::Clear();  // invisible, but it catches the fingers on the card
     const UpgradeFace face = BuildUpgradeFace(engine, offer);
+    ThemeFace(face, screen);
     // What the current upgrade gives, just before what the next one will: "1 → 2".
     Object& gain = Element(engine, "Gain", offer, {{0.0f, 0.0f}, {0.0f, 0.0f}, {122.0f, 74.0f}, {215.0f, 90.0f}});
-    AddText(gain, 44, kSoftInk, TextAlignment::MiddleRight);
+    Themed(screen, "softInk", AddText(gain, 44, kSoftInk, TextAlignment::MiddleRight));
     auto& gainView = gain.AddComponent<View_GLP_UpgradeGain>();
     gainView.onUpgrade = assets.upgradeIndex;
 
@@ -381,15 +402,16 @@ void BuildUpgradeCard(Engine& engine, Object& column, const GlowpostAssets& asse
     constexpr glm::vec2 kCardSize{980.0f, 290.0f};
     constexpr glm::vec2 kCardPlace{0.0f, 36.0f + kCardSize.y / 2.0f};
     Object& card = Element(engine, "Upgrade Card", column, {kBottom, kMiddle, kCardSize, kCardPlace});
-    ShadowUnder(engine, card, kCardSize, {});
+    ShadowUnder(engine, card, kCardSize, {}, screen);
     Object& background = Stretched(engine, "Face", card);
-    AddRoundedPicture(background, kCard, 40.0f);
+    Themed(screen, "card", AddRoundedPicture(background, kCard, 40.0f));
     BuildOffer(engine, card, assets, screen);
 
     // Once the chain is complete the offer hides itself, and the card shows the last look.
     Object& maxed = Stretched(engine, "Maxed", card);
     maxed.SetActive(false);
     const UpgradeFace face = BuildUpgradeFace(engine, maxed);
+    ThemeFace(face, screen);
     Image* chipImage = nullptr;
     Object& chip = Chip(engine, maxed, "Max", kGold, "MAX", chipImage);
     Object& note = Element(engine, "Max Note", chip, {kBottom, kBottom, {250.0f, 60.0f}, {0.0f, 34.0f}});
@@ -431,7 +453,27 @@ void BuildPanelHost(Engine& engine, Object& column, const GlowpostScene& scene, 
     }
 }
 
+// What the theme recolours of the column and the backdrop that BuildScreenColumn made.
+void ThemeColumn(const ScreenColumn& column, GlowpostScreen& screen)
+{
+    struct Part {
+        const Object& under;
+        const char* name;
+        const char* label;
+    };
+    for (const Part& part : {Part{column.backdrop.object(), "Fill", "backdrop"}, Part{column.root, "Column Edge", "shadow"},
+                             Part{column.root, "Background", "background"}})
+        if (Object* found = part.under.FindChild(part.name))
+            if (Image* image = found->GetComponent<Image>()) FollowTheme(screen, part.label, *image);
+}
+
 }  // namespace
+
+void FollowTheme(const GlowpostScreen& screen, const std::string& label, Graphic& graphic)
+{
+    if (ColorChanger::View_ColorChanger* colors = screen.colors.Get())
+        colors->_objectsToChangeColor.emplace_back(label, ColorChanger::ColoObject::Type::image, &graphic.object());
+}
 
 ScreenColumn BuildScreenColumn(Engine& engine, const std::string& name, int sortingOrder, bool opaque)
 {
@@ -469,14 +511,24 @@ GlowpostScreen BuildGlowpostScreen(Engine& engine, const GlowpostScene& scene, c
     screen.backdrop = column.backdrop;
     screen.canvas = column.canvas;
     Object& root = column.root;
+    root.AddComponent<RectTransform>().Stretch();  // the screenshot button lays it out by it
+    screen.colors = root.AddComponent<ColorChanger::View_ColorChanger>();
+    ThemeColumn(column, screen);
 
-    BuildCounters(engine, root, scene.assets, screen);
-    BuildLevelBar(engine, root, scene, setup, screen);
+    // Clear of notches and rounded corners, whatever the device reports.
+    Object& topBar = Stretched(engine, "Top Bar", root);
+    topBar.AddComponent<View_SafeArea>();
+    screen.topBar = topBar;
+    BuildCounters(engine, topBar, scene.assets, screen);
+    BuildLevelBar(engine, topBar, scene, setup, screen);
     BuildCharacter(engine, root, scene, setup, screen);
     BuildUpgradeCard(engine, root, scene.assets, screen);
     BuildPanelHost(engine, root, scene, screen);
     screen.panels->AddPanel(SettingsPanel());
     BuildSecretCodeCorner(engine, root);
+    // Under the level bar at the right edge, clear of the character.
+    screen.screenshot = BuildScreenshotButton(engine, topBar, {{1.0f, 1.0f}, kMiddle, {112.0f, 112.0f}, {-84.0f, -480.0f}},
+                                              root, screen.panels);
     return screen;
 }
 

@@ -15,7 +15,12 @@ namespace Zorvikon {
 class Button;
 class Canvas;
 class Engine;
+class Graphic;
 class Object;
+class View_PrintScreenButton;
+namespace ColorChanger {
+class View_ColorChanger;
+}
 }  // namespace Zorvikon
 
 class View_GemCoinScoreText;
@@ -53,6 +58,11 @@ struct GlowpostScreenSetup {
 struct GlowpostScreen {
     Handle<Canvas> canvas;    // the game's column
     Handle<Canvas> backdrop;  // the whole screen, behind the column
+    // The counters and the level bar, kept inside the device's safe area.
+    Handle<Object> topBar;
+    // The screen's colours by palette label ("background", "card", "ink", "accent", ...),
+    // for the theme to recolour.
+    Handle<ColorChanger::View_ColorChanger> colors;
     Handle<View_GLP_Followers> followers;
     Handle<View_GLP_TotalLikes> likes;
     Handle<View_GemCoinScoreText> coins;
@@ -71,6 +81,7 @@ struct GlowpostScreen {
     // The row of round buttons and the panels and popups they open (see panel_host.h).
     Handle<Behaviour_GLP_PanelHost> panels;
     Handle<View_GLP_LevelUpBanner> levelUpBanner;
+    Handle<View_PrintScreenButton> screenshot;
 };
 
 // A screen of the game: its portrait column (the root its parts are built under, with the
@@ -85,6 +96,10 @@ ScreenColumn BuildScreenColumn(Engine& engine, const std::string& name, int sort
 // The same with the backdrop on an object made already (the root of a template).
 ScreenColumn BuildScreenColumn(Engine& engine, Object& backdropRoot, const std::string& name, int sortingOrder,
                                bool opaque);
+
+// The graphic takes the theme's colour of that palette label ("ink", "accent", ...) from
+// now on: for parts other code adds to the screen.
+void FollowTheme(const GlowpostScreen& screen, const std::string& label, Graphic& graphic);
 
 // Builds the screen into the engine's current scene, on the scene's assets. Call it after
 // BuildGlowpostScene, in the same scene builder. Only controls catch fingers (the upgrade

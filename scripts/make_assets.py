@@ -67,6 +67,15 @@ class Canvas:
                 alpha = color[3] * min(1.0, cover)
                 self.put(x, y, (color[0], color[1], color[2], alpha))
 
+    def cut_ellipse(self, cx, cy, rx, ry):
+        """Clears a smooth-edged ellipse out of what is painted (a hole in a silhouette)."""
+        for y in range(max(0, int(cy - ry) - 1), min(self.height, int(cy + ry) + 2)):
+            for x in range(max(0, int(cx - rx) - 1), min(self.width, int(cx + rx) + 2)):
+                q = math.hypot((x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry)
+                cover = min(1.0, max(0.0, 0.5 - (q - 1.0) * min(rx, ry)))
+                i = (y * self.width + x) * 4 + 3
+                self.pixels[i] = int(round(self.pixels[i] * (1 - cover)))
+
     def smooth_ellipse(self, cx, cy, rx, ry, color):
         def distance(x, y):
             # Scaled distance from the unit circle: exact for circles, close enough for ellipses.
@@ -242,11 +251,29 @@ def draw_ui():
     followers.smooth_ellipse(50, 40, 24, 24, PLUM)
     followers.rounded_rect(12, 70, 88, 126, 30, PLUM)
     followers.save(sprite("icon_followers"))
-    # White signs the round buttons tint: three bars for the menu.
+    # White signs the round buttons tint: three bars for the menu, a podium for the
+    # ranking, a palette for the theme, a camera for pictures.
     menu = Canvas(128, 128)
     for y in (30, 58, 86):
         menu.rounded_rect(16, y, 112, y + 14, 7, WHITE)
     menu.save(sprite("icon_menu"))
+    ranking = Canvas(128, 128)  # a podium: the winner's step in the middle
+    ranking.rounded_rect(6, 62, 44, 122, 8, WHITE)
+    ranking.rounded_rect(45, 30, 83, 122, 8, WHITE)
+    ranking.rounded_rect(84, 78, 122, 122, 8, WHITE)
+    ranking.save(sprite("icon_ranking"))
+    theme = Canvas(128, 128)  # a painter's palette with its thumb hole and paint wells
+    theme.smooth_ellipse(64, 64, 60, 52, WHITE)
+    theme.cut_ellipse(84, 88, 13, 11)
+    for cx, cy in ((38, 44), (64, 32), (90, 44), (34, 74)):
+        theme.cut_ellipse(cx, cy, 9, 9)
+    theme.save(sprite("icon_theme"))
+    camera = Canvas(128, 128)  # a camera body, its top bump and a lens
+    camera.rounded_rect(6, 34, 122, 112, 16, WHITE)
+    camera.rounded_rect(38, 18, 90, 44, 8, WHITE)
+    camera.cut_ellipse(64, 73, 30, 30)
+    camera.smooth_ellipse(64, 73, 19, 19, WHITE)
+    camera.save(sprite("icon_camera"))
     # A four-pointed glint for celebrations, tinted gold by the game.
     sparkle = Canvas(96, 96)
     for angle in range(0, 360, 90):

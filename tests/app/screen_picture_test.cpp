@@ -1,7 +1,4 @@
 // The picture the front-ends draw shows the game's state where the layout puts it.
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cmath>
 #include <filesystem>
 
@@ -23,6 +20,8 @@
 #include "game/likes.h"
 #include "game/panel_host.h"
 #include "game/view_level_bar.h"
+#include "tests/app/picture.h"
+#include "tests/app/session_support.h"
 #include "tests/support/scratch_folder.h"
 
 namespace Zorvikon::App {
@@ -30,47 +29,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Picture {
-    SDL_Surface* surface = nullptr;
-    explicit Picture(const fs::path& file)
-    {
-        if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
-            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Picture() { SDL_FreeSurface(surface); }
-    // Engine screen positions count from the lower-left corner.
-    SDL_Color At(glm::vec2 screen) const
-    {
-        const int x = static_cast<int>(screen.x);
-        const int y = surface->h - 1 - static_cast<int>(screen.y);
-        const auto* pixel = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
-        return {pixel[0], pixel[1], pixel[2], pixel[3]};
-    }
-};
-
-bool Same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
-
-// A fresh game over the folder, with the repository's resources.
-SessionConfig FreshGame(const Testing::ScratchFolder& dataDir)
-{
-    SessionConfig config;
-    config.dataDir = dataDir.path();
-    config.resourcesDir = ZORVIKON_TEST_RESOURCES_DIR;
-    config.seed = 1;
-    return config;
-}
-
-// Through the boot scene, up to the first frame of the scene that plays, with the first
-// launch's popups (the tip) closed, so the screen shows bare.
-void IntoTheGame(GameSession& session)
-{
-    for (int frame = 0; frame < 600 && !session.scene().likes; ++frame) session.Tick(1.0f / 60.0f);
-    ASSERT_TRUE(session.scene().likes);
-    session.Tick(1.0f / 60.0f);
-    while (!session.screen().panels->ShownPopupTitle().empty()) session.screen().panels->ClosePopup();
-}
+using Testing::FreshGame;
+using Testing::IntoTheGame;
+using Testing::Picture;
+using Testing::Same;
 
 TEST(ScreenPicture, TheLevelBarIsFilledAsFarAsTheProgress)
 {

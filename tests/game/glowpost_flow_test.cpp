@@ -1,6 +1,7 @@
 // The game's scene flow in one engine: the boot loads the tutorial once and the game after
 // it, the tutorial's level-up leads to the game, level-ups move the level number on, and the
 // menu is reached and left by button and key without losing progress or loading twice.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "engine/input/key_input.h"
 #include "engine/input/touch_input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/text.h"
@@ -15,6 +18,9 @@
 #include "game/glowpost_flow.h"
 #include "game/likes.h"
 #include "game/panel_host.h"
+#include "game/theme.h"
+#include "progression/manager_ranking.h"
+#include "visuals/color_data.h"
 #include "scenes/manager_scene.h"
 #include "scenes/view_fake_scene_progress.h"
 #include "tests/game/test_support.h"
@@ -146,6 +152,43 @@ TEST_F(GlowpostFlowTest, TheMenuIsReachedAndLeftByButtonOrKeyKeepingTheProgress)
         EXPECT_EQ(flow.scene.followers->progressLevel(), level);
         EXPECT_EQ(LevelText(), "Level 2");
     }
+}
+
+TEST_F(GlowpostFlowTest, TheChosenThemeColoursEveryPlayedSceneAndTheGameHasTheRankingAndThemePanels)
+{
+    engine().settings().SetString(Behaviour_GLP_Theme::SAVE_KEY, "night");
+    const Color night = engine().resources().Load<Data_ColorData>("Glowpost/Themes/Night")->GetColorData("background")->color();
+    const auto background = [this] {
+        return flow.screen.canvas->object().FindChild("Background")->GetComponent<Image>()->color;
+    };
+    Wait();
+    ASSERT_EQ(Active(), "Tutorial");
+    EXPECT_EQ(background(), night);
+    EXPECT_FALSE(flow.ranking.ranking.IsAlive()) << "the tutorial keeps to the game";
+
+    FinishTheLevel();
+    Wait();
+    ASSERT_EQ(Active(), "Glowpost");
+    while (!flow.screen.panels->ShownPopupTitle().empty()) flow.screen.panels->ClosePopup();  // the day's reward
+    EXPECT_EQ(background(), night);
+    std::vector<std::string> rivals;
+    for (const auto& entry : flow.ranking.ranking->ranking()) rivals.push_back(entry->competitorName());
+    EXPECT_TRUE(flow.screen.panels->Open("Ranking"));
+    EXPECT_TRUE(flow.screen.panels->Open("Theme"));
+
+    // Through the menu and back: a new game scene with the same rivals.
+    flow.screen.panels->Close();
+    Key(Zorvikon::Key::Escape);
+    Wait();
+    ASSERT_EQ(Active(), "Menu");
+    Press(flow.playButton);
+    Wait();
+    ASSERT_EQ(Active(), "Glowpost");
+    std::vector<std::string> again;
+    for (const auto& entry : flow.ranking.ranking->ranking()) again.push_back(entry->competitorName());
+    std::sort(rivals.begin(), rivals.end());
+    std::sort(again.begin(), again.end());
+    EXPECT_EQ(again, rivals);
 }
 
 }  // namespace

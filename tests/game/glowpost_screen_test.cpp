@@ -41,6 +41,8 @@
 #include "game/view_upgrade_max.h"
 #include "store/data_store_item.h"
 #include "tests/game/test_support.h"
+#include "visuals/view_print_screen_button.h"
+#include "visuals/view_safe_area.h"
 #include "tests/support/engine_fixture.h"
 
 namespace Zorvikon::Glowpost {
@@ -157,15 +159,21 @@ TEST_F(GlowpostScreenTest, ThePartsFitEveryScreenWithoutOverlapping)
         const auto inside = [&column](const Rect& part) {
             return column.Contains(part.Min()) && column.Contains(part.Max());
         };
+        const auto apart = [](const Rect& a, const Rect& b) {
+            return a.Max().x <= b.x || b.Max().x <= a.x || a.Max().y <= b.y || b.Max().y <= a.y;
+        };
         for (const Rect& part : parts) {
             EXPECT_TRUE(inside(part));
             for (const Rect& other : parts) {
-                if (&part == &other) continue;
-                const bool apart = part.Max().x <= other.x || other.Max().x <= part.x || part.Max().y <= other.y ||
-                                   other.Max().y <= part.y;
-                EXPECT_TRUE(apart);
+                if (&part != &other) {
+                    EXPECT_TRUE(apart(part, other));
+                }
             }
         }
+        // The camera button at the right edge, clear of all of them.
+        const Rect camera = RectOf(Live(screen.screenshot));
+        EXPECT_TRUE(inside(camera));
+        for (const Rect& part : parts) EXPECT_TRUE(apart(camera, part));
         // The marker labels hang under the bar, above the character.
         for (const auto& marker : screen.markers) {
             const Rect label = RectOf(Live(marker));
@@ -176,6 +184,43 @@ TEST_F(GlowpostScreenTest, ThePartsFitEveryScreenWithoutOverlapping)
         // Top to bottom: counters, readout, bar, character, cooldown, round buttons, card.
         for (std::size_t i = 3; i + 1 < std::size(parts); ++i) EXPECT_GT(parts[i].y, parts[i + 1].Max().y) << i;
         EXPECT_GT(parts[0].y, parts[3].Max().y);
+    }
+}
+
+TEST_F(GlowpostScreenTest, TheTopBarStaysInsideTheSafeArea)
+{
+    struct Case {
+        const char* what;
+        glm::vec2 size;
+        Rect safeArea;
+    };
+    for (const Case& test : {Case{"notch", {1080, 1920}, {0, 0, 1080, 1800}},
+                             Case{"notch and rounded corners", {1080, 2400}, {30, 60, 1020, 2250}},
+                             Case{"landscape, notch beside the column", {1280, 720}, {80, 0, 1120, 690}}}) {
+        SCOPED_TRACE(test.what);
+        Restart();
+        Screen::SetSize(test.size.x, test.size.y);
+        Build();
+        Frames(1, kFrame);
+        const auto topParts = [&] {
+            return std::vector<Rect>{RectOf(*screen.followers->object().Parent()), RectOf(*screen.coins->object().Parent()),
+                                     RectOf(Live(screen.levelBar)), RectOf(Live(screen.screenshot))};
+        };
+        const std::vector<Rect> before = topParts();
+        const Rect character = RectOf(Live(screen.characterArea));
+
+        Screen::SetSafeArea(test.safeArea);  // as a phone reports it
+        Frames(1, kFrame);
+        const std::vector<Rect> after = topParts();
+        const float inset = std::min(test.size.y, screen.canvas->ScreenArea().Max().y) -
+                            std::min(test.safeArea.Max().y, screen.canvas->ScreenArea().Max().y);
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            EXPECT_LE(after[i].Max().y, test.safeArea.Max().y + 0.01f) << i;
+            EXPECT_GE(after[i].x, std::max(test.safeArea.x, screen.canvas->ScreenArea().x) - 0.01f) << i;
+            EXPECT_NEAR(before[i].y - after[i].y, inset, 0.01f) << i;
+        }
+        EXPECT_EQ(RectOf(Live(screen.characterArea)), character);  // the rest stays where it was
+        EXPECT_TRUE(screen.topBar->GetComponent<View_SafeArea>());
     }
 }
 
