@@ -27,7 +27,6 @@ public:
     // instance id).
     void Connected(int deviceIndex);
     void Disconnected(int instanceId);
-    std::size_t ControllerCount() const { return pads_.size(); }
 
     void PlayPreset(HapticPreset preset, bool defaultToRegularVibrate, bool alsoRumble) override;
     void Vibrate() override;

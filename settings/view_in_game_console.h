@@ -23,8 +23,6 @@ public:
 
     ~View_InGameConsole() override;
 
-    const std::deque<std::string>& lines() const { return lines_; }
-
 protected:
     void OnCreated() override;
     void OnLateFrame() override;
