@@ -526,8 +526,8 @@ GlowpostScreen BuildGlowpostScreen(Engine& engine, const GlowpostScene& scene, c
     BuildPanelHost(engine, root, scene, screen);
     screen.panels->AddPanel(SettingsPanel());
     BuildSecretCodeCorner(engine, root);
-    // Under the level bar at the right edge, clear of the character.
-    screen.screenshot = BuildScreenshotButton(engine, topBar, {{1.0f, 1.0f}, kMiddle, {112.0f, 112.0f}, {-84.0f, -480.0f}},
+    // Under the level bar at the left edge, clear of the character (the mystery box takes the right).
+    screen.screenshot = BuildScreenshotButton(engine, topBar, {{0.0f, 1.0f}, kMiddle, {112.0f, 112.0f}, {84.0f, -480.0f}},
                                               root, screen.panels);
     return screen;
 }

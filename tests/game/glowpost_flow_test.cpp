@@ -21,6 +21,7 @@
 #include "game/theme.h"
 #include "progression/manager_ranking.h"
 #include "visuals/color_data.h"
+#include "visuals/view_print_screen_button.h"
 #include "scenes/manager_scene.h"
 #include "scenes/view_fake_scene_progress.h"
 #include "tests/game/test_support.h"
@@ -175,6 +176,13 @@ TEST_F(GlowpostFlowTest, TheChosenThemeColoursEveryPlayedSceneAndTheGameHasTheRa
     for (const auto& entry : flow.ranking.ranking->ranking()) rivals.push_back(entry->competitorName());
     EXPECT_TRUE(flow.screen.panels->Open("Ranking"));
     EXPECT_TRUE(flow.screen.panels->Open("Theme"));
+    // The camera keeps clear of what the rewards put beside the level bar.
+    const Object* box = flow.screen.canvas->object().FindChild("Mystery Box");
+    ASSERT_NE(box, nullptr);
+    const Rect boxRect = box->GetComponent<RectTransform>()->ScreenRect();
+    const Rect camera = flow.screen.screenshot->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_TRUE(camera.Max().x <= boxRect.x || boxRect.Max().x <= camera.x || camera.Max().y <= boxRect.y ||
+                boxRect.Max().y <= camera.y);
 
     // Through the menu and back: a new game scene with the same rivals.
     flow.screen.panels->Close();
