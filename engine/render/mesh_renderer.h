@@ -13,6 +13,8 @@ class MeshRenderer : public Component {
 public:
     PrimitiveType mesh = PrimitiveType::Box;
     Material material;
+    // Lower orders draw first, whatever their depth: the ground under the things on it.
+    int sortingOrder = 0;
 
     // The world box that holds the mesh as its transform places it.
     Bounds WorldBounds() const;

@@ -15,7 +15,8 @@ namespace Zorvikon {
 struct RenderTriangle {
     std::array<glm::vec2, 3> points;
     Color color;
-    float depth = 0.0f;  // distance in front of the camera, for faces; 0 for lines
+    float depth = 0.0f;    // distance in front of the camera, for faces; 0 for lines
+    int sortingOrder = 0;  // of the face's renderer
 };
 
 struct RenderList {

@@ -76,7 +76,8 @@ void AddMesh(const MeshRenderer& renderer, const Projection& camera, const World
         const Color color = Shade(renderer.material.color, lit);
         for (std::size_t i = 1; i + 1 < polygon.size(); ++i)
             list.triangles.push_back(
-                {{camera.ToScreen(polygon[0]), camera.ToScreen(polygon[i]), camera.ToScreen(polygon[i + 1])}, color, depth});
+                {{camera.ToScreen(polygon[0]), camera.ToScreen(polygon[i]), camera.ToScreen(polygon[i + 1])}, color, depth,
+                 renderer.sortingOrder});
     }
 }
 
@@ -134,8 +135,9 @@ void WorldView::Build(const Camera& camera, glm::vec2 screenSize, RenderList& li
     Projection projection{camera.WorldToCameraMatrix(), camera.ProjectionMatrix(), screenSize,
                           std::max(camera.nearClipPlane, 1e-6f), camera.transform().Position()};
     for (const MeshRenderer* renderer : meshes_) AddMesh(*renderer, projection, *this, list);
-    std::stable_sort(list.triangles.begin(), list.triangles.end(),
-                     [](const RenderTriangle& a, const RenderTriangle& b) { return a.depth > b.depth; });
+    std::stable_sort(list.triangles.begin(), list.triangles.end(), [](const RenderTriangle& a, const RenderTriangle& b) {
+        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.depth > b.depth;
+    });
     list.faceCount = list.triangles.size();
     for (const LineRenderer* line : lines_) {
         const std::vector<glm::vec3> points = line->WorldPoints();

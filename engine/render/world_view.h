@@ -5,9 +5,10 @@
 //
 // Faces: each triangle of a mesh, as its transform places it, is dropped when it faces away
 // from the camera, cut at the camera's near plane, shaded flat by how squarely it faces the
-// light (`ambient` plus the rest in proportion), and sorted back to front by the distance
-// of its centre (stable, so equal depths keep the renderers' order). Lines come after all
-// faces: line renderers at their world width, then debug lines two pixels wide.
+// light (`ambient` plus the rest in proportion), and sorted by its renderer's sorting order,
+// then back to front by the distance of its centre (stable, so equal depths keep the
+// renderers' order). Lines come after all faces: line renderers at their world width, then
+// debug lines two pixels wide.
 //
 //   WorldView::Install(engine);                                   // when the session is set up
 //   const RenderList& frame = WorldView::Of(engine).LastFrame();  // what the last Draw saw

@@ -81,6 +81,25 @@ TEST_F(WorldViewTest, FacesComeBackToFront)
     EXPECT_GT(frame.triangles.back().color.r, 0.0f);
 }
 
+TEST_F(WorldViewTest, LowerSortingOrdersDrawFirstWhateverTheirDepth)
+{
+    Tilt();
+    MeshRenderer& ground = Add({0, -0.6f, 0}, PrimitiveType::Box, Color::Green());
+    ground.transform().SetLocalScale({20, 0.2f, 20});  // its faces reach nearer than the box
+    ground.sortingOrder = -1;
+    Add({0, 0, 3}, PrimitiveType::Box, Color::Red());
+    const RenderList& frame = Build();
+    ASSERT_GT(frame.faceCount, 4u);
+    bool onTop = false;
+    for (std::size_t i = 0; i < frame.faceCount; ++i) {
+        const bool red = frame.triangles[i].color.r > 0.0f;
+        EXPECT_FALSE(onTop && !red) << "ground drawn over the box at " << i;
+        onTop = onTop || red;
+    }
+    ground.sortingOrder = 0;
+    EXPECT_GT(Build().triangles.back().color.g, 0.0f);  // by depth alone the ground's near faces come last
+}
+
 TEST_F(WorldViewTest, AMirroringScaleStillShowsTheNearSide)
 {
     Add({0, 0, 5}).transform().SetLocalScale({-1, 1, 1});
