@@ -7,6 +7,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/screen.h"
 #include "gridmerge/behaviour_grid_position_indicator.h"
+#include "gridmerge/merge_swipe_input.h"
 
 namespace Zorvikon::Testing {
 
@@ -77,6 +78,10 @@ ObjectTemplate BoardTest::BlockTemplate(const std::string& id)
         // The reaction a board authors for merged blocks: away with them.
         Object* self = &root;
         block.OnMerge.AddAuthored([this, self] { engine().Destroy(*self); });
+        if (blockOptions.swipe) {
+            auto& swipe = root.AddComponent<GridMerge::Behaviour_MergeSwipeInput>();
+            swipe._mergeableBlock = &block;
+        }
     });
 }
 

@@ -22,6 +22,9 @@ class BoardTest : public EngineTest {
 protected:
     BoardTest();
 
+    struct BlockOptions {
+        bool swipe = false;  // carries a Behaviour_MergeSwipeInput
+    };
 
     GridMerge::Behaviour_MergeableBlock& Place(const std::string& id, int x, int z);
     GridMerge::GridCell& Cell(int x, int z) const;
@@ -46,6 +49,7 @@ protected:
     Camera* camera = nullptr;
     GridMerge::Manager_Grid* grid = nullptr;
     std::shared_ptr<Data_PossibleCombinations> combinations = std::make_shared<Data_PossibleCombinations>();
+    BlockOptions blockOptions;
     std::map<std::string, int> raised;
 
     ObjectTemplate BlockTemplate(const std::string& id);
