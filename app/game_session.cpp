@@ -39,16 +39,7 @@ const Button* ScriptedPress(const Glowpost::GlowpostFlow& flow, const Options& o
 
 GameSession::GameSession(const SessionConfig& config, const GameSessionSetup& setup)
 {
-    Engine::Config engineConfig;
-    engineConfig.settings = SettingsStore::OpenFile(config.dataDir / "settings.db");
-    if (config.reset) {
-        engineConfig.settings->DeleteAll();
-        engineConfig.settings->Save();
-    }
-    engineConfig.seed = config.seed.value_or(0);
-    engineConfig.clock = config.clock;
-    engineConfig.resourcesRoot = config.resourcesDir;
-    engine_ = std::make_unique<Engine>(std::move(engineConfig));
+    engine_ = MakeSessionEngine(config);
     PlatformServices::Of(*engine_).SetDataDirectory(config.dataDir);
     if (setup.developmentBuild) engine_->application().SetIsDevelopmentBuild(*setup.developmentBuild);
     RegisterServiceStartHooks(*engine_);

@@ -27,10 +27,11 @@ std::optional<ScreenSize> ParseSize(const std::string& text)
 
 }  // namespace
 
-std::string UsageText()
+std::string UsageText() { return "usage: glowpost [options]\n" + OptionsText(); }
+
+std::string OptionsText()
 {
-    return "usage: glowpost [options]\n"
-           "  --headless          run without a window (for tests and machines without a display)\n"
+    return "  --headless          run without a window (for tests and machines without a display)\n"
            "  --frames N          stop after N frames\n"
            "  --tap-every K       headless: tap the screen every K frames\n"
            "  --buy               headless: buy each upgrade as soon as the coins cover it\n"

@@ -39,5 +39,7 @@ struct ParseResult {
 
 ParseResult ParseOptions(const std::vector<std::string>& arguments);
 std::string UsageText();
+// The lines of UsageText that list the options, for programs that add their own.
+std::string OptionsText();
 
 }  // namespace Zorvikon::App

@@ -8,6 +8,20 @@
 
 namespace Zorvikon::App {
 
+std::unique_ptr<Engine> MakeSessionEngine(const SessionConfig& config)
+{
+    Engine::Config engineConfig;
+    engineConfig.settings = SettingsStore::OpenFile(config.dataDir / "settings.db");
+    if (config.reset) {
+        engineConfig.settings->DeleteAll();
+        engineConfig.settings->Save();
+    }
+    engineConfig.seed = config.seed.value_or(0);
+    engineConfig.clock = config.clock;
+    engineConfig.resourcesRoot = config.resourcesDir;
+    return std::make_unique<Engine>(std::move(engineConfig));
+}
+
 void Session::ScriptFrame(int frame, const Options& options)
 {
     if (options.tapEvery <= 0 || frame % options.tapEvery != 0) return;

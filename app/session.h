@@ -31,6 +31,10 @@ struct SessionConfig {
     std::shared_ptr<Clock> clock;  // default: the system clock
 };
 
+// An engine over the settings file in the data folder (emptied first for a reset), with the
+// session's seed, clock and resources.
+std::unique_ptr<Engine> MakeSessionEngine(const SessionConfig& config);
+
 class Session {
 public:
     virtual ~Session() = default;

@@ -28,9 +28,7 @@ protected:
     {
         ChildResult result = Run(std::move(arguments), std::move(options));
         EXPECT_EQ(result.exitCode, 0) << result.err;
-        std::string lastLine = result.out.substr(0, result.out.find_last_not_of('\n') + 1);
-        lastLine = lastLine.substr(lastLine.find_last_of('\n') + 1);
-        nlohmann::json summary = nlohmann::json::parse(lastLine, nullptr, false);
+        nlohmann::json summary = LastJsonLine(result.out);
         EXPECT_TRUE(summary.is_object()) << result.out;
         return summary;
     }

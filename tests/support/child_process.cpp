@@ -72,4 +72,11 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
     return result;
 }
 
+nlohmann::json LastJsonLine(const std::string& out)
+{
+    std::string lastLine = out.substr(0, out.find_last_not_of('\n') + 1);
+    lastLine = lastLine.substr(lastLine.find_last_of('\n') + 1);
+    return nlohmann::json::parse(lastLine, nullptr, false);
+}
+
 }  // namespace Zorvikon::Testing

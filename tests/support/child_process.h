@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace Zorvikon::Testing {
 
 struct ChildResult {
@@ -23,5 +25,9 @@ struct ChildOptions {
 
 ChildResult RunChild(const std::string& program, const std::vector<std::string>& arguments,
                      const ChildOptions& options = {});
+
+// The last line of a program's output read as JSON (discarded, not an object, when it is
+// no JSON): how the headless runs report.
+nlohmann::json LastJsonLine(const std::string& out);
 
 }  // namespace Zorvikon::Testing

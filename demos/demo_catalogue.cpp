@@ -1,0 +1,23 @@
+#include "demos/demo_catalogue.h"
+
+#include "demos/grid_merge_demo.h"
+
+namespace Zorvikon::Demos {
+
+const std::vector<DemoEntry>& DemoCatalogue()
+{
+    static const std::vector<DemoEntry> catalogue = {
+        {"grid-merge", "blocks on a 5 x 5 board merge by dragging, drawing a line or swiping",
+         [] { return std::make_unique<GridMergeDemo>(); }},
+    };
+    return catalogue;
+}
+
+const DemoEntry* FindDemo(std::string_view name)
+{
+    for (const DemoEntry& entry : DemoCatalogue())
+        if (entry.name == name) return &entry;
+    return nullptr;
+}
+
+}  // namespace Zorvikon::Demos

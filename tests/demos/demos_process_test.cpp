@@ -1,0 +1,102 @@
+// The demos executable as a user meets it: the list, a refused name, a headless run that
+// plays itself, and the window.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <set>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/support/child_process.h"
+#include "tests/support/scratch_folder.h"
+
+namespace Zorvikon::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DemosProcess : public ::testing::Test {
+protected:
+    ChildResult Run(std::vector<std::string> arguments, ChildOptions options = {})
+    {
+        arguments.insert(arguments.end(), {"--data-dir", scratch.path().string()});
+        return RunChild(DEMOS_EXECUTABLE, arguments, options);
+    }
+
+    nlohmann::json Summary(std::vector<std::string> arguments)
+    {
+        ChildResult result = Run(std::move(arguments));
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        nlohmann::json summary = LastJsonLine(result.out);
+        EXPECT_TRUE(summary.is_object()) << result.out;
+        return summary;
+    }
+
+    ScratchFolder scratch{"demos"};
+};
+
+TEST_F(DemosProcess, TheListNamesEveryDemo)
+{
+    ChildResult result = Run({"--list"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_NE(result.out.find("grid-merge  "), std::string::npos) << result.out;
+}
+
+TEST_F(DemosProcess, AnUnknownDemoOrOptionIsRefusedWithTheWayOut)
+{
+    ChildResult unknown = Run({"--demo", "tetris", "--headless"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_NE(unknown.err.find("\"tetris\""), std::string::npos) << unknown.err;
+    EXPECT_NE(unknown.err.find("--list"), std::string::npos);
+    ChildResult option = Run({"--colour", "red"});
+    EXPECT_EQ(option.exitCode, 2);
+    EXPECT_NE(option.err.find("usage: zorvikon_demos"), std::string::npos) << option.err;
+}
+
+TEST_F(DemosProcess, HeadlessTheGridMergeDemoPlaysItselfAndReportsTheBoard)
+{
+    const std::vector<std::string> run = {"--demo", "grid-merge", "--headless", "--frames", "1800", "--seed", "7"};
+    nlohmann::json summary = Summary(run);
+    EXPECT_EQ(summary["demo"], "grid-merge");
+    EXPECT_EQ(summary["mode"], "drag");
+    EXPECT_EQ(summary["frames"], 1800);
+    const int merges = summary["merges"].get<int>();
+    EXPECT_GT(merges, 3);
+    // Each merge pays both blocks' worth, an A being worth 1.
+    EXPECT_GE(summary["coins"].get<float>(), 2.0f * static_cast<float>(merges));
+    ASSERT_EQ(summary["board"].size(), 5u);
+    int blocks = 0;
+    for (const auto& row : summary["board"]) {
+        const std::string cells = row.get<std::string>();
+        ASSERT_EQ(cells.size(), 5u);
+        for (char cell : cells) {
+            EXPECT_NE(std::string("ABCDEFGH.").find(cell), std::string::npos) << cells;
+            blocks += cell != '.' ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(summary["blocks"], blocks);
+    EXPECT_EQ(Summary(run), summary);  // one seed, one game
+}
+
+TEST_F(DemosProcess, TheWindowModeRunsAndDrawsTheBoardUnderADummyDisplay)
+{
+    const fs::path shot = scratch / "window.png";
+    ChildOptions dummy;
+    dummy.environment = {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}};
+    ChildResult result = Run({"--frames", "30", "--screenshot", shot.string()}, dummy);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    std::set<Uint32> colours;
+    const auto* pixels = static_cast<const Uint32*>(picture->pixels);
+    for (int i = 0; i < picture->w * picture->h; i += 97) colours.insert(pixels[i]);
+    SDL_FreeSurface(picture);
+    EXPECT_GT(colours.size(), 8u);
+}
+
+}  // namespace
+}  // namespace Zorvikon::Testing
