@@ -29,9 +29,7 @@ std::unique_ptr<SdlModule> SdlModule::Load(std::string& error)
         dlclose(handle);
         return nullptr;
     }
-    return std::unique_ptr<SdlModule>(new SdlModule(handle, runWindow, saveImage));
+    return std::unique_ptr<SdlModule>(new SdlModule(runWindow, saveImage));
 }
-
-SdlModule::~SdlModule() { dlclose(handle_); }
 
 }  // namespace Zorvikon::App

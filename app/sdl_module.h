@@ -1,6 +1,8 @@
 // The window, the drawing and the sound need SDL and its many libraries; they live in a
 // module that is loaded only when a run asks for a window or a picture, so headless runs
-// start fast and small.
+// start fast and small. Once loaded it stays until the process ends: the libraries it
+// brings keep what they allocated when they started (an OpenMP runtime among them), which
+// unloading them would strand as leaks.
 #pragma once
 
 #include <filesystem>
@@ -15,7 +17,6 @@ class SdlModule {
 public:
     // The module beside the executable; empty, with the reason in `error`, when it cannot load.
     static std::unique_ptr<SdlModule> Load(std::string& error);
-    ~SdlModule();
     SdlModule(const SdlModule&) = delete;
     SdlModule& operator=(const SdlModule&) = delete;
 
@@ -29,10 +30,9 @@ public:
     }
 
 private:
-    SdlModule(void* handle, RunWindowEntry runWindow, SaveOffscreenImageEntry saveOffscreenImage)
-        : handle_(handle), runWindow_(runWindow), saveOffscreenImage_(saveOffscreenImage) {}
+    SdlModule(RunWindowEntry runWindow, SaveOffscreenImageEntry saveOffscreenImage)
+        : runWindow_(runWindow), saveOffscreenImage_(saveOffscreenImage) {}
 
-    void* handle_;
     RunWindowEntry runWindow_;
     SaveOffscreenImageEntry saveOffscreenImage_;
 };
