@@ -80,13 +80,18 @@ std::shared_ptr<Data_ColorData> Data_ColorData::LoadFromJson(const nlohmann::jso
                 std::optional<Color> color = ParseHexColor(value.get<std::string>());
                 if (!color) return Reject(where + ".color must read \"#RRGGBB\" or \"#RRGGBBAA\"");
                 data._color = *color;
+            } else if (name == "material" && value.is_object() && value.size() == 1 && value.contains("color") &&
+                       value["color"].is_string()) {
+                std::optional<Color> color = ParseHexColor(value["color"].get<std::string>());
+                if (!color) return Reject(where + ".material.color must read \"#RRGGBB\" or \"#RRGGBBAA\"");
+                data._material.color = *color;
             } else if (name == "weight" && Int32(value)) {
                 data._weight = *Int32(value);
             } else if (name == "type" && (value == "color" || value == "material")) {
                 data._colorTypeColor = value == "color" ? SerializableColorData::colorType::color
                                                         : SerializableColorData::colorType::material;
             } else {
-                return Reject(where + "." + name + " is not a label, colour, 32-bit weight or type");
+                return Reject(where + "." + name + " is not a label, colour, material, 32-bit weight or type");
             }
         }
         palette->colorDataList.push_back(std::move(data));

@@ -1,11 +1,13 @@
 // Palettes: labelled colours as an authored data asset, loaded by resource path.
 //
 //   { "colorDataList": [ { "label": "ui", "color": "#E84D87" },
-//                        { "label": "ink", "color": "#4A2954CC", "weight": 2 } ] }
+//                        { "label": "ink", "color": "#4A2954CC", "weight": 2 },
+//                        { "label": "body", "type": "material", "material": { "color": "#3A8FD9" } } ] }
 //
-// A colour is "#RRGGBB" or "#RRGGBBAA"; "type" is "color" (the default) or "material";
-// "weight" is a whole number kept for the palette's author. Anything else rejects the whole
-// palette with an error line naming where it is.
+// A colour is "#RRGGBB" or "#RRGGBBAA"; a material is an object of its colour; "type" is
+// "color" (the default) or "material" and says what the entry is meant as; "weight" is a
+// whole number kept for the palette's author. Anything else rejects the whole palette with
+// an error line naming where it is.
 #pragma once
 
 #include <memory>
@@ -16,6 +18,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/color.h"
+#include "engine/render/material.h"
 
 class SerializableColorData {
 public:
@@ -27,10 +30,13 @@ public:
     SerializableColorData() = default;
     SerializableColorData(std::string label, Zorvikon::Color color, int weight = 0)
         : _label(std::move(label)), _weight(weight), _color(color) {}
+    SerializableColorData(std::string label, Zorvikon::Material material)
+        : _label(std::move(label)), _colorTypeColor(colorType::material), _material(material) {}
 
     const std::string& label() const { return _label; }
     int weight() const { return _weight; }
     colorType ColorType() const { return _colorTypeColor; }
+    const Zorvikon::Material& material() const { return _material; }
     Zorvikon::Color color() const { return _color; }
 
 private:
@@ -39,6 +45,7 @@ private:
     std::string _label;
     int _weight = 0;
     colorType _colorTypeColor = colorType::color;
+    Zorvikon::Material _material;
     Zorvikon::Color _color = kDefaultColor;
 };
 

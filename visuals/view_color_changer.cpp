@@ -3,6 +3,7 @@
 
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "visuals/color_data.h"
@@ -15,7 +16,7 @@ const char* TypeName(ColoObject::Type type)
 {
     switch (type) {
     case ColoObject::Type::image: return "UI image or text";
-    case ColoObject::Type::model: return "model renderer";
+    case ColoObject::Type::model: return "mesh renderer";
     case ColoObject::Type::sprite: return "sprite renderer";
     }
     return "renderer";
@@ -54,6 +55,14 @@ Color View_ColorChanger::ColorOf(const std::string& label) const
     return kMissingLabelColor;
 }
 
+// A label missing from the palette leaves the renderer its default material.
+Material View_ColorChanger::MaterialOf(const std::string& label) const
+{
+    if (const SerializableColorData* entry = _colorData->GetColorData(label)) return entry->material();
+    Log::Error("Label not found or incorrect");
+    return {};
+}
+
 void View_ColorChanger::Apply(const ColoObject& slot) const
 {
     const Object* target = slot.objectReference();
@@ -62,12 +71,14 @@ void View_ColorChanger::Apply(const ColoObject& slot) const
         return;
     }
     Graphic* graphic = slot.typeColor() == ColoObject::Type::image ? UiGraphicOf(*target) : nullptr;
-    if (!graphic) {
+    MeshRenderer* model = slot.typeColor() == ColoObject::Type::model ? target->GetComponent<MeshRenderer>() : nullptr;
+    if (graphic)
+        graphic->color = ColorOf(slot.label());
+    else if (model)
+        model->material = MaterialOf(slot.label());
+    else
         Log::Warning("The colour slot \"" + slot.label() + "\" of \"" + Name() + "\" names \"" + target->Name() +
                      "\", which has no " + TypeName(slot.typeColor()) + "; it is skipped.");
-        return;
-    }
-    graphic->color = ColorOf(slot.label());
 }
 
 }  // namespace Zorvikon::ColorChanger

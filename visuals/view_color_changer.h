@@ -1,5 +1,6 @@
-// Recolours labelled slots of scene objects from a palette: UI widgets by colour, sprites
-// by colour, models by material.
+// Recolours labelled slots of scene objects from a palette: UI widgets by colour, models
+// (mesh renderers) by material. The engine has no 2D sprite renderer: a sprite slot is
+// skipped with a warning.
 #pragma once
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include "engine/color.h"
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "engine/render/material.h"
 
 class Data_ColorData;
 
@@ -67,6 +69,7 @@ protected:
 
 private:
     Color ColorOf(const std::string& label) const;
+    Material MaterialOf(const std::string& label) const;
     void Apply(const ColoObject& slot) const;
 };
 

@@ -15,10 +15,13 @@ TEST_F(ColorDataTest, AnAuthoredPaletteReadsEveryField)
     auto palette = Data_ColorData::LoadFromJson(nlohmann::json::parse(R"({"colorDataList": [
         {"label": "ui", "color": "#FF8000", "weight": 3},
         {"label": "ink", "color": "#00000080", "type": "material"},
-        {}
+        {},
+        {"label": "body", "type": "material", "material": {"color": "#3A8FD9"}}
     ]})"));
     ASSERT_NE(palette, nullptr);
-    ASSERT_EQ(palette->colorDataList.size(), 3u);
+    ASSERT_EQ(palette->colorDataList.size(), 4u);
+    EXPECT_EQ(palette->colorDataList[3].material().color, (Color{0x3A / 255.0f, 0x8F / 255.0f, 0xD9 / 255.0f, 1.0f}));
+    EXPECT_EQ(palette->colorDataList[0].material().color, Material{}.color);
     const SerializableColorData& ui = palette->colorDataList[0];
     EXPECT_EQ(ui.label(), "ui");
     EXPECT_EQ(ui.color(), (Color{1.0f, 128.0f / 255.0f, 0.0f, 1.0f}));
@@ -42,9 +45,11 @@ TEST_F(ColorDataTest, APaletteWithAFaultIsRejectedWholeWithWhereItIs)
              Case{R"({"colorDataList": [1]})", "The palette is rejected: colorDataList[0] must be an object."},
              Case{R"({"colorDataList": [{}, {"color": "#12345"}]})", "The palette is rejected: colorDataList[1].color must read \"#RRGGBB\" or \"#RRGGBBAA\"."},
              Case{R"({"colorDataList": [{"color": "#12345G"}]})", "The palette is rejected: colorDataList[0].color must read \"#RRGGBB\" or \"#RRGGBBAA\"."},
-             Case{R"({"colorDataList": [{"weight": 18446744073709551611}]})", "The palette is rejected: colorDataList[0].weight is not a label, colour, 32-bit weight or type."},
-             Case{R"({"colorDataList": [{"type": "glitter"}]})", "The palette is rejected: colorDataList[0].type is not a label, colour, 32-bit weight or type."},
-             Case{R"({"colorDataList": [{"label": 7}]})", "The palette is rejected: colorDataList[0].label is not a label, colour, 32-bit weight or type."},
+             Case{R"({"colorDataList": [{"weight": 18446744073709551611}]})", "The palette is rejected: colorDataList[0].weight is not a label, colour, material, 32-bit weight or type."},
+             Case{R"({"colorDataList": [{"material": {"color": "blue"}}]})", "The palette is rejected: colorDataList[0].material.color must read \"#RRGGBB\" or \"#RRGGBBAA\"."},
+             Case{R"({"colorDataList": [{"material": {"shine": 1}}]})", "The palette is rejected: colorDataList[0].material is not a label, colour, material, 32-bit weight or type."},
+             Case{R"({"colorDataList": [{"type": "glitter"}]})", "The palette is rejected: colorDataList[0].type is not a label, colour, material, 32-bit weight or type."},
+             Case{R"({"colorDataList": [{"label": 7}]})", "The palette is rejected: colorDataList[0].label is not a label, colour, material, 32-bit weight or type."},
          }) {
         log.Clear();
         EXPECT_EQ(Data_ColorData::LoadFromJson(nlohmann::json::parse(test.json)), nullptr) << test.json;

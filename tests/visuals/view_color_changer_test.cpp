@@ -1,6 +1,7 @@
 // Palettes applied to the slots of colour changers, drawn at random or set.
 #include "visuals/view_color_changer.h"
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "tests/support/engine_fixture.h"
@@ -115,6 +116,28 @@ TEST_F(ViewColorChangerTest, ASlotWithoutItsObjectOrWidgetIsSkippedAndTheOthersA
     EXPECT_EQ(log.Count(LogLevel::Warning, "The colour slot \"ui\" of \"view\" has no object; it is skipped."), 2u);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "The colour slot \"ui\" of \"view\" names \"plain\", which has no UI image or text; it is skipped."));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "The colour slot \"ui\" of \"view\" names \"plain\", which has no sprite renderer; it is skipped."));
+}
+
+TEST_F(ViewColorChangerTest, ModelsTakeTheirLabelsMaterialAndAMissingLabelLeavesTheDefault)
+{
+    auto palette = std::make_shared<Data_ColorData>();
+    Material blue;
+    blue.color = Color::Blue();
+    palette->colorDataList = {{"body", blue}};
+    Object& root = engine().CreateObject("model");
+    auto& body = engine().CreateObject("body", &root).AddComponent<MeshRenderer>();
+    auto& hat = engine().CreateObject("hat", &root).AddComponent<MeshRenderer>();
+    hat.material.color = Color::Red();
+    auto& view = root.AddComponent<View_ColorChanger>();
+    view._colorData = palette;
+    view._objectsToChangeColor = {{"body", ColoObject::Type::model, &body.object()},
+                                  {"hat", ColoObject::Type::model, &hat.object()},
+                                  {"body", ColoObject::Type::model, &root}};
+    Frames(1);
+    EXPECT_EQ(body.material.color, Color::Blue());
+    EXPECT_EQ(hat.material.color, Material{}.color);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Label not found or incorrect"), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "The colour slot \"body\" of \"model\" names \"model\", which has no mesh renderer; it is skipped."));
 }
 
 TEST_F(ViewColorChangerTest, AChosenPaletteReplacesTheRandomDrawAndIsAppliedAtOnce)
