@@ -1,6 +1,7 @@
 #include "demos/demo_catalogue.h"
 
 #include "demos/grid_merge_demo.h"
+#include "demos/palettes_demo.h"
 
 namespace Zorvikon::Demos {
 
@@ -9,6 +10,8 @@ const std::vector<DemoEntry>& DemoCatalogue()
     static const std::vector<DemoEntry> catalogue = {
         {"grid-merge", "blocks on a 5 x 5 board merge by dragging, drawing a line or swiping",
          [] { return std::make_unique<GridMergeDemo>(); }},
+        {"palettes", "shapes around a turning camera, each in a palette no other holds, pointed at from the edge",
+         [] { return std::make_unique<PalettesDemo>(); }},
     };
     return catalogue;
 }

@@ -9,6 +9,7 @@
 
 #include "core/extension_component.h"
 #include "core/game_manager.h"
+#include "demos/demo_elements.h"
 #include "engine/camera/camera.h"
 #include "engine/engine.h"
 #include "engine/input/key_input.h"
@@ -173,23 +174,6 @@ protected:
         transform().SetPosition(glm::distance(placed, before) > 1e-4f ? placed : before);
     }
 };
-
-Object& Element(Engine& engine, const std::string& name, Object& parent, glm::vec2 anchor, glm::vec2 size,
-                glm::vec2 position)
-{
-    Object& object = engine.CreateObject(name, &parent);
-    object.AddComponent<RectTransform>().Place(anchor, size, position);
-    return object;
-}
-
-Text& AddText(Object& object, int fontSize, Color color, std::string text)
-{
-    auto& label = object.AddComponent<Text>();
-    label.fontSize = fontSize;
-    label.color = color;
-    label.text = std::move(text);
-    return label;
-}
 
 // The slab under the board, the tiles on it, then what stands on them.
 enum DrawOrder { kSlabOrder = -2, kTileOrder = -1, kBlockOrder = 0 };

@@ -73,8 +73,10 @@ void View_IndicatorArrow::OnFrame()
     const glm::vec2 screen = Screen::Size();
     const float border = _borderSize;
     const glm::vec3 point = _targetScreePoint;
+    // Behind the camera is never on screen, wherever its mirrored point falls.
     if (_disableWhenTargetOnScreen)
-        UpdateStatus(point.x <= border || point.y <= border || point.x >= screen.x - border || point.y >= screen.y - border);
+        UpdateStatus(point.z < 0.0f || point.x <= border || point.y <= border || point.x >= screen.x - border ||
+                     point.y >= screen.y - border);
     Move(point, screen);
     Rotate(*camera, world);
 }

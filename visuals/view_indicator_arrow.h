@@ -2,7 +2,8 @@
 //
 // Each frame, with a target and a main camera: the target's screen point is worked out;
 // the arrow's image shows (with _onArrowEnabled) when the target is within `_borderSize`
-// pixels of an edge or beyond, and hides (with _onArrowDisabled) when it comes back,
+// pixels of an edge or beyond, or behind the camera, and hides (with _onArrowDisabled) when
+// it comes back,
 // unless `_disableWhenTargetOnScreen` is off; the arrow sits at that point clamped inside
 // the border (a target behind the camera mirrored first) and turns toward the target.
 // Without a main camera in use it warns once and waits for one; a destroyed target is no

@@ -42,6 +42,7 @@ TEST_F(DemosProcess, TheListNamesEveryDemo)
     ChildResult result = Run({"--list"});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_NE(result.out.find("grid-merge  "), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("palettes  "), std::string::npos) << result.out;
 }
 
 TEST_F(DemosProcess, AnUnknownDemoOrOptionIsRefusedWithTheWayOut)

@@ -71,6 +71,11 @@ TEST_F(IndicatorArrowTest, TheArrowShowsOnlyWhileTheTargetIsAtOrBeyondTheBorder)
     Aim({0.0f, 0.0f, 10.0f});
     EXPECT_FALSE(ArrowShows());
     EXPECT_EQ(hidden, 2);
+
+    // Straight behind: its mirrored point is the middle of the screen, yet it is out of view.
+    Aim({0.0f, 0.0f, -10.0f});
+    EXPECT_TRUE(ArrowShows());
+    EXPECT_EQ(shown, 2);
 }
 
 TEST_F(IndicatorArrowTest, TheArrowSitsAtTheTargetClampedInsideTheBorder)
