@@ -43,12 +43,6 @@ class Canvas:
                 self.pixels[i + k] = int(round(mixed))
             self.pixels[i + 3] = int(round(out * 255))
 
-    def ellipse(self, cx, cy, rx, ry, color):
-        for y in range(int(cy - ry), int(cy + ry) + 1):
-            for x in range(int(cx - rx), int(cx + rx) + 1):
-                if ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1.0:
-                    self.put(x, y, color)
-
     def rect(self, x0, y0, x1, y1, color):
         for y in range(int(y0), int(y1)):
             for x in range(int(x0), int(x1)):
@@ -137,72 +131,305 @@ class Canvas:
         write_png(path, self.width, self.height, self.pixels)
 
 
-SKIN = (241, 194, 158, 255)
-HAIR = (70, 40, 30, 255)
+SKIN = (241, 196, 160, 255)
+SKIN_SHADE = (222, 170, 134, 255)
+EYE = (52, 36, 48, 255)
+BLUSH = (240, 130, 150, 110)
+MOUTH = (196, 70, 92, 255)
+SHADOW = (74, 41, 84, 50)
 
-# One entry per look of the upgrade chain: outfit colour, accessory, background glow.
-LOOKS = [
-    ((120, 120, 130, 255), None, None),
-    ((80, 140, 220, 255), "cap", None),
-    ((230, 90, 120, 255), "glasses", None),
-    ((250, 200, 60, 255), "glasses", (255, 240, 150, 90)),
-    ((150, 90, 220, 255), "crown", (200, 160, 255, 90)),
-    ((40, 200, 160, 255), "headphones", (140, 255, 220, 100)),
-    ((20, 20, 30, 255), "crown", (255, 215, 0, 120)),
-    ((255, 255, 255, 255), "halo", (255, 255, 255, 140)),
-]
-
-
-def draw_phone(c, x, y):
-    c.rect(x, y, x + 25, y + 50, (30, 30, 40, 255))
-    c.rect(x + 3, y + 4, x + 22, y + 44, (120, 200, 255, 255))
-
-
-# Where the arms and the phone go, and how the head leans, for each pose.
+# Where the hands and elbows go in each pose (design units of a 200 x 300 figure), which
+# hand holds the device, and how the head leans.
 POSES = [
-    {"arms": [(140, 150, 160, 210)], "phone": (150, 100), "lean": 0, "smile": 24},
-    {"arms": [(40, 150, 60, 210)], "phone": (25, 100), "lean": -6, "smile": 24},
-    {"arms": [(40, 60, 60, 160), (140, 60, 160, 160)], "phone": (88, 4), "lean": 0, "smile": 36},
-    {"arms": [(140, 170, 175, 190), (20, 110, 60, 130)], "phone": (150, 150), "lean": 6, "smile": 30},
+    {"right": ((150, 125), (160, 84)), "left": ((54, 186), (72, 208)), "device": "right", "lean": 3, "peace": False},
+    {"right": ((148, 184), (160, 212)), "left": ((50, 125), (40, 84)), "device": "left", "lean": -4, "peace": False},
+    {"right": ((140, 200), (112, 178)), "left": ((60, 200), (88, 178)), "device": "both", "lean": 0, "peace": False},
+    {"right": ((154, 160), (180, 140)), "left": ((44, 150), (40, 110)), "device": "right", "lean": 4, "peace": True},
+]
+
+# One entry per look of the upgrade chain, in chain order: what the name promises is what
+# the picture shows.
+LOOKS = [
+    # Old Phone: a plain grey hoodie and a chunky old phone with an aerial.
+    {"top": (150, 150, 162, 255), "bottom": (70, 90, 130, 255), "hair": (88, 56, 40, 255), "hairdo": "short",
+     "device": "old", "scene": None, "hood": True},
+    # Ring Light: a ring light glowing behind the head.
+    {"top": (60, 178, 170, 255), "bottom": (60, 64, 96, 255), "hair": (96, 60, 42, 255), "hairdo": "bun",
+     "device": "phone", "scene": "ring"},
+    # Selfie Stick: the phone far out on a stick.
+    {"top": (242, 140, 60, 255), "bottom": (64, 80, 120, 255), "hair": (60, 40, 32, 255), "hairdo": "ponytail",
+     "device": "stick", "scene": None},
+    # New Phone: a slim phone with a bright screen, sparkling; a denim jacket.
+    {"top": (84, 130, 200, 255), "bottom": (44, 48, 70, 255), "hair": (40, 30, 30, 255), "hairdo": "quiff",
+     "device": "new", "scene": "sparkles", "undershirt": (250, 250, 250, 255)},
+    # Designer Outfit: a purple blazer with gold buttons, sunglasses, a gold phone.
+    {"top": (126, 60, 170, 255), "bottom": (30, 28, 40, 255), "hair": (24, 20, 28, 255), "hairdo": "bob",
+     "device": "gold", "scene": "spot", "buttons": True, "glasses": True},
+    # Studio Camera: a big camera instead of the phone, headphones, a studio light behind.
+    {"top": (40, 40, 48, 255), "bottom": (92, 96, 70, 255), "hair": (120, 70, 40, 255), "hairdo": "short",
+     "device": "camera", "scene": "studio", "headphones": True},
+    # Beach Trip: the sea, the sand and the sun behind; a sun hat and a flowery shirt.
+    {"top": (255, 214, 80, 255), "bottom": (60, 160, 200, 255), "hair": (150, 90, 50, 255), "hairdo": "short",
+     "device": "phone", "scene": "beach", "hat": True, "glasses": True, "flowers": True, "shorts": True},
+    # Red Carpet: a gold gown on a red carpet between gold posts, spotlights above.
+    {"top": (236, 180, 40, 255), "bottom": (236, 180, 40, 255), "hair": (70, 36, 30, 255), "hairdo": "updo",
+     "device": "gold", "scene": "carpet", "gown": True, "tiara": True},
 ]
 
 
-def draw_look(path, outfit, accessory, glow, pose):
-    c = Canvas(200, 300)
-    if glow:
-        c.ellipse(100, 150, 95, 140, glow)
-    c.rect(60, 150, 140, 270, outfit)                 # body
-    c.rect(70, 270, 90, 295, (50, 50, 70, 255))       # legs
-    c.rect(110, 270, 130, 295, (50, 50, 70, 255))
-    for arm in pose["arms"]:
-        c.rect(*arm, outfit)
-    if pose is POSES[3]:
-        c.rect(14, 84, 22, 112, SKIN)                 # two fingers of a peace sign
-        c.rect(28, 84, 36, 112, SKIN)
-    draw_phone(c, *pose["phone"])
+class Figure:
+    """Draws in the design units of a 200 x 300 figure onto a canvas `scale` times as large."""
+
+    def __init__(self, canvas, scale):
+        self.c, self.s = canvas, scale
+
+    def ellipse(self, cx, cy, rx, ry, color):
+        self.c.smooth_ellipse(cx * self.s, cy * self.s, rx * self.s, ry * self.s, color)
+
+    def box(self, x0, y0, x1, y1, radius, color):
+        self.c.rounded_rect(x0 * self.s, y0 * self.s, x1 * self.s, y1 * self.s, radius * self.s, color)
+
+    def line(self, ax, ay, bx, by, width, color):
+        self.c.line(ax * self.s, ay * self.s, bx * self.s, by * self.s, width * self.s, color)
+
+    def poly(self, points, color):
+        self.c.polygon([(x * self.s, y * self.s) for x, y in points], color)
+
+    def ring(self, cx, cy, r, width, color):
+        self.c.ring(cx * self.s, cy * self.s, r * self.s, width * self.s, color)
+
+    def arc(self, cx, cy, rx, ry, start, end, width, color, steps=10):
+        points = [(cx + rx * math.cos(math.radians(start + (end - start) * k / steps)),
+                   cy + ry * math.sin(math.radians(start + (end - start) * k / steps))) for k in range(steps + 1)]
+        for (ax, ay), (bx, by) in zip(points, points[1:]):
+            self.line(ax, ay, bx, by, width, color)
+
+    def sparkle(self, cx, cy, size, color):
+        for angle in (0, 90, 180, 270):
+            a, side = math.radians(angle), math.radians(angle + 90)
+            self.poly([(cx + math.cos(a) * size, cy + math.sin(a) * size),
+                       (cx + math.cos(side) * size * 0.22, cy + math.sin(side) * size * 0.22),
+                       (cx - math.cos(side) * size * 0.22, cy - math.sin(side) * size * 0.22)], color)
+
+
+def darker(color, amount=0.75):
+    return (int(color[0] * amount), int(color[1] * amount), int(color[2] * amount), color[3])
+
+
+def draw_scene_behind(f, look):
+    scene = look["scene"]
+    if scene == "ring":
+        f.line(100, 100, 100, 262, 5, (90, 90, 100, 255))           # the stand
+        f.line(100, 262, 80, 292, 4, (90, 90, 100, 255))
+        f.line(100, 262, 120, 292, 4, (90, 90, 100, 255))
+        f.ellipse(100, 95, 70, 70, (255, 244, 200, 90))              # its glow
+        f.ring(100, 95, 60, 12, (255, 250, 226, 255))
+        f.ring(100, 95, 60, 3, (255, 214, 120, 255))
+    elif scene == "spot":
+        f.ellipse(100, 160, 84, 128, (200, 160, 240, 70))
+    elif scene == "studio":
+        f.line(30, 70, 30, 290, 4, (70, 70, 80, 255))                # a softbox on its stand
+        f.line(30, 290, 14, 296, 3, (70, 70, 80, 255))
+        f.line(30, 290, 46, 296, 3, (70, 70, 80, 255))
+        f.poly([(8, 40), (52, 40), (46, 104), (14, 104)], (60, 60, 70, 255))
+        f.poly([(14, 46), (46, 46), (42, 98), (18, 98)], (255, 252, 236, 255))
+        f.ellipse(176, 40, 8, 8, (230, 60, 60, 255))                 # recording
+    elif scene == "beach":
+        f.box(2, 20, 198, 300, 30, (140, 210, 245, 255))             # sky
+        f.ellipse(150, 70, 26, 26, (255, 220, 90, 255))              # sun
+        f.box(2, 160, 198, 230, 0, (40, 150, 200, 255))              # sea
+        f.line(10, 180, 60, 180, 3, (200, 240, 255, 255))
+        f.line(120, 200, 180, 200, 3, (200, 240, 255, 255))
+        f.box(2, 222, 198, 300, 30, (246, 220, 160, 255))            # sand
+        f.box(2, 222, 198, 260, 0, (246, 220, 160, 255))
+    elif scene == "carpet":
+        for x in (40, 160):                                          # spotlight beams
+            f.poly([(x - 6, 0), (x + 6, 0), (100 + (x - 100) * 0.2 + 40, 300), (100 + (x - 100) * 0.2 - 40, 300)],
+                   (255, 250, 220, 110))
+        f.poly([(64, 268), (136, 268), (196, 300), (4, 300)], (200, 30, 50, 255))
+        for x in (14, 186):                                          # gold posts and the rope
+            f.box(x - 4, 220, x + 4, 296, 3, (214, 160, 30, 255))
+            f.ellipse(x, 218, 8, 8, (250, 206, 70, 255))
+        f.arc(100, 218, 86, 26, 0, 180, 6, (170, 20, 40, 255), steps=16)
+
+
+def draw_scene_front(f, look):
+    if look["scene"] == "sparkles":
+        for x, y, size in ((28, 60, 10), (176, 46, 12), (170, 150, 8), (26, 170, 7)):
+            f.sparkle(x, y, size, (255, 215, 90, 255))
+    if look["scene"] == "carpet":
+        for x, y, size in ((30, 40, 9), (172, 96, 11), (40, 130, 7), (164, 30, 7)):
+            f.sparkle(x, y, size, (255, 236, 150, 255))
+
+
+def draw_device(f, look, pose):
+    kind = look["device"]
+    side = pose["device"]
+    if side == "both":
+        x, y = 100, 168  # held in front, read at the chest
+    else:
+        x, y = pose[side][1]
+        y -= 20
+    if kind == "stick":
+        # The stick goes up and out from the hand; the phone at its end looks back.
+        hx, hy = (112, 178) if side == "both" else pose[side][1]
+        if side == "both":
+            tx, ty = 168, 112
+        else:
+            out = 1 if side == "right" or hx > 100 else -1
+            tx, ty = min(186.0, max(14.0, hx + out * 30)), max(hy - 60, 36)
+        f.line(hx, hy, tx, ty, 4, (50, 50, 60, 255))
+        x, y = tx, ty - 10
+    if kind == "camera":
+        f.box(x - 24, y - 14, x + 24, y + 18, 6, (36, 36, 42, 255))
+        f.box(x - 18, y - 22, x - 4, y - 12, 3, (36, 36, 42, 255))
+        f.ellipse(x + 2, y + 2, 13, 13, (90, 90, 100, 255))
+        f.ellipse(x + 2, y + 2, 8, 8, (40, 80, 140, 255))
+        f.ellipse(x - 1, y - 1, 3, 3, (200, 230, 255, 255))
+        return
+    if kind == "old":
+        f.line(x + 8, y - 22, x + 10, y - 40, 3, (60, 60, 66, 255))  # the aerial
+        f.box(x - 14, y - 24, x + 14, y + 28, 6, (96, 100, 104, 255))
+        f.box(x - 10, y - 18, x + 10, y - 2, 2, (150, 200, 130, 255))
+        for row in range(3):
+            for column in range(3):
+                f.ellipse(x - 7 + column * 7, y + 6 + row * 7, 2, 2, (50, 50, 56, 255))
+        return
+    body = {"phone": (40, 40, 52, 255), "stick": (40, 40, 52, 255), "new": (24, 24, 30, 255),
+            "gold": (214, 160, 30, 255)}[kind]
+    width, height = (11, 24) if kind == "new" else (12, 22)
+    f.box(x - width, y - height, x + width, y + height, 5, body)
+    if kind == "new":
+        for k, band in enumerate(((255, 120, 170, 255), (190, 120, 255, 255), (100, 170, 255, 255), (90, 230, 210, 255))):
+            f.box(x - width + 3, y - height + 4 + k * 10.5, x + width - 3, y - height + 15 + k * 10.5, 2, band)
+    else:
+        f.box(x - width + 3, y - height + 4, x + width - 3, y + height - 6, 2, (130, 200, 255, 255))
+
+
+def draw_hand(f, x, y, peace):
+    f.ellipse(x, y, 9, 9, SKIN)
+    if peace:
+        f.line(x - 3, y - 4, x - 6, y - 22, 5, SKIN)
+        f.line(x + 3, y - 4, x + 6, y - 22, 5, SKIN)
+
+
+def draw_arm(f, shoulder, elbow, hand, sleeve, peace=False):
+    f.line(shoulder[0], shoulder[1], elbow[0], elbow[1], 17, sleeve)
+    f.line(elbow[0], elbow[1], hand[0], hand[1], 15, sleeve)
+    draw_hand(f, hand[0], hand[1], peace)
+
+
+def draw_hair_back(f, look, x):
+    hair, hairdo = look["hair"], look["hairdo"]
+    if hairdo == "ponytail":
+        f.ellipse(x + 42, 92, 14, 30, hair)
+    elif hairdo == "bob":
+        f.box(x - 44, 70, x + 44, 132, 18, hair)
+    elif hairdo == "updo":
+        f.ellipse(x, 52, 26, 20, hair)
+    elif hairdo == "bun":
+        f.ellipse(x, 50, 16, 14, hair)
+
+
+def draw_hair_front(f, look, x):
+    hair, hairdo = look["hair"], look["hairdo"]
+    f.ellipse(x, 74, 40, 24, hair)                                  # the top of every hairdo
+    if hairdo == "quiff":
+        f.ellipse(x + 10, 58, 30, 16, hair)
+    elif hairdo == "bob":
+        f.box(x - 40, 64, x - 26, 118, 7, hair)
+        f.box(x + 26, 64, x + 40, 118, 7, hair)
+    else:
+        f.ellipse(x - 34, 88, 8, 16, hair)
+        f.ellipse(x + 34, 88, 8, 16, hair)
+    if look.get("tiara"):
+        f.poly([(x - 18, 56), (x + 18, 56), (x + 12, 48), (x + 6, 53), (x, 40), (x - 6, 53), (x - 12, 48)],
+               (255, 226, 120, 255))
+        f.ellipse(x, 46, 3, 3, (120, 200, 255, 255))
+    if look.get("hat"):
+        f.ellipse(x, 66, 62, 14, (236, 206, 130, 255))              # the brim
+        f.ellipse(x, 52, 34, 22, (236, 206, 130, 255))
+        f.box(x - 34, 54, x + 34, 62, 3, (220, 80, 100, 255))       # its ribbon
+
+
+def draw_face(f, look, x, pose):
+    f.ellipse(x - 38, 100, 7, 9, SKIN_SHADE)                        # ears
+    f.ellipse(x + 38, 100, 7, 9, SKIN_SHADE)
+    f.ellipse(x, 98, 38, 41, SKIN)
+    if look.get("glasses"):
+        for dx in (-15, 15):
+            f.box(x + dx - 12, 88, x + dx + 12, 104, 6, (30, 26, 40, 245))
+            f.ellipse(x + dx - 5, 93, 3, 2, (255, 255, 255, 160))
+        f.line(x - 3, 94, x + 3, 94, 3, (30, 26, 40, 255))
+    else:
+        for dx in (-14, 14):
+            f.ellipse(x + dx, 98, 5, 7, EYE)
+            f.ellipse(x + dx + 2, 95, 2, 2, (255, 255, 255, 255))
+    f.ellipse(x - 24, 112, 7, 4, BLUSH)
+    f.ellipse(x + 24, 112, 7, 4, BLUSH)
+    wide = 12 if pose["peace"] or pose["device"] == "both" else 9
+    f.arc(x, 112, wide, 8, 20, 160, 3.5, MOUTH)
+    if look.get("headphones"):
+        f.arc(x, 96, 43, 44, 190, 350, 6, (30, 30, 36, 255), steps=14)
+        f.box(x - 48, 88, x - 36, 112, 5, (30, 30, 36, 255))
+        f.box(x + 36, 88, x + 48, 112, 5, (30, 30, 36, 255))
+
+
+def draw_body(f, look):
+    top, bottom = look["top"], look["bottom"]
+    if look.get("gown"):
+        f.poly([(74, 190), (126, 190), (150, 286), (50, 286)], top)  # a gown down to the carpet
+        f.poly([(86, 200), (96, 200), (80, 280), (66, 280)], (255, 226, 120, 255))
+    else:
+        legs = SKIN if look.get("shorts") else bottom
+        f.box(74, 222, 97, 284, 8, legs)
+        f.box(103, 222, 126, 284, 8, legs)
+        if look.get("shorts"):
+            f.box(70, 214, 130, 248, 10, bottom)
+        f.ellipse(85, 287, 15, 8, (50, 44, 60, 255))                 # shoes
+        f.ellipse(115, 287, 15, 8, (50, 44, 60, 255))
+    if look.get("hood"):
+        f.ellipse(100, 140, 36, 14, darker(top, 0.85))
+    f.box(66, 136, 134, 232, 18, top)
+    if look.get("undershirt"):
+        f.poly([(88, 138), (112, 138), (106, 200), (94, 200)], look["undershirt"])
+        f.line(90, 140, 84, 226, 3, darker(top))
+        f.line(110, 140, 116, 226, 3, darker(top))
+    if look.get("buttons"):
+        f.poly([(92, 138), (108, 138), (100, 166)], (250, 250, 250, 255))
+        for y in (176, 196):
+            f.ellipse(100, y, 3.5, 3.5, (250, 206, 70, 255))
+    if look.get("flowers"):
+        for x, y in ((80, 160), (118, 170), (92, 200), (124, 210), (76, 218)):
+            for k in range(5):
+                a = math.radians(72 * k)
+                f.ellipse(x + math.cos(a) * 4, y + math.sin(a) * 4, 3.2, 3.2, (236, 90, 130, 255))
+            f.ellipse(x, y, 2, 2, (255, 255, 255, 255))
+    if look["device"] == "camera":
+        f.line(72, 140, 128, 210, 4, (150, 110, 60, 255))            # the camera strap
+    f.box(92, 126, 108, 140, 4, SKIN_SHADE)                          # neck
+
+
+def draw_figure(path, look, pose, scale=2):
+    c = Canvas(200 * scale, 300 * scale)
+    f = Figure(c, scale)
+    draw_scene_behind(f, look)
+    f.ellipse(100, 290, 56, 8, SHADOW)                               # ground shadow
     x = 100 + pose["lean"]
-    c.ellipse(x, 100, 40, 45, SKIN)                   # head
-    c.ellipse(x, 68, 42, 22, HAIR)
-    c.ellipse(x - 14, 100, 5, 6, (40, 40, 40, 255))   # eyes
-    c.ellipse(x + 14, 100, 5, 6, (40, 40, 40, 255))
-    half = pose["smile"] // 2
-    c.rect(x - half, 122, x + half, 126, (200, 80, 90, 255))
-    if accessory == "cap":
-        c.ellipse(x, 62, 44, 18, (30, 80, 200, 255))
-        c.rect(x, 62, x + 50, 72, (30, 80, 200, 255))
-    elif accessory == "glasses":
-        c.rect(x - 26, 94, x - 2, 106, (20, 20, 20, 230))
-        c.rect(x + 2, 94, x + 26, 106, (20, 20, 20, 230))
-    elif accessory == "crown":
-        c.rect(x - 30, 40, x + 30, 58, (255, 200, 0, 255))
-        for dx in (-28, -4, 20):
-            c.rect(x + dx, 26, x + dx + 10, 42, (255, 200, 0, 255))
-    elif accessory == "headphones":
-        c.ellipse(x, 60, 48, 14, (30, 30, 30, 255))
-        c.ellipse(x - 42, 100, 10, 16, (30, 30, 30, 255))
-        c.ellipse(x + 42, 100, 10, 16, (30, 30, 30, 255))
-    elif accessory == "halo":
-        c.ellipse(x, 30, 40, 9, (255, 230, 120, 255))
+    draw_hair_back(f, look, x)
+    sleeve = look["top"]
+    draw_body(f, look)
+    left_shoulder, right_shoulder = (72, 150), (128, 150)
+    # The arm holding the device goes in front of the body; the other may hang behind it.
+    draw_arm(f, left_shoulder, pose["left"][0], pose["left"][1], sleeve, pose["peace"])
+    draw_arm(f, right_shoulder, pose["right"][0], pose["right"][1], sleeve)
+    draw_face(f, look, x, pose)
+    draw_hair_front(f, look, x)
+    draw_device(f, look, pose)
+    if pose["device"] == "both":
+        draw_hand(f, pose["left"][1][0], pose["left"][1][1], False)
+        draw_hand(f, pose["right"][1][0], pose["right"][1][1], False)
+    draw_scene_front(f, look)
     c.save(path)
 
 
@@ -408,10 +635,10 @@ def make_music(rate=22050):
 
 if __name__ == "__main__":
     sprites = os.path.join(ROOT, "sprites")
-    for i, (outfit, accessory, glow) in enumerate(LOOKS):
-        draw_look(os.path.join(sprites, "look_%d.png" % i), outfit, accessory, glow, POSES[0])
+    for i, look in enumerate(LOOKS):
+        draw_figure(os.path.join(sprites, "look_%d.png" % i), look, POSES[0])
         for p, pose in enumerate(POSES):
-            draw_look(os.path.join(sprites, "look_%d_Pose_%d.png" % (i, p)), outfit, accessory, glow, pose)
+            draw_figure(os.path.join(sprites, "look_%d_Pose_%d.png" % (i, p)), look, pose)
     draw_ui()
     draw_settings()
     make_sounds()
