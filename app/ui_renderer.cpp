@@ -80,8 +80,36 @@ void DrawSliced(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& a
         }
 }
 
+bool IsPlainRectangle(const Image& image)
+{
+    return image.type == ImageType::Simple && (image.sprite.empty() || image.sprite == "white");
+}
+
+// What an opaque plain rectangle hides: the items before it wholly inside it.
+bool Hides(const UiDrawItem& item, const Rect& hidden)
+{
+    const Image* image = item.As<Image>();
+    return image && IsPlainRectangle(*image) && item.color.a >= 1.0f && item.screenRect.Contains(hidden.Min()) &&
+           item.screenRect.Contains(hidden.Max());
+}
+
+// A whole plain rectangle is a fill: far cheaper than stretching a texture over it, which
+// counts for the backgrounds and dims that cover the screen.
+bool FillPlainRectangle(SDL_Renderer* renderer, const Image& image, const UiDrawItem& item)
+{
+    if (!IsPlainRectangle(image)) return false;
+    const SDL_FRect area = ToWindow(item.screenRect);
+    const SDL_Color color = ToSdl(item.color);
+    if (color.a == 0 || area.w <= 0.0f || area.h <= 0.0f) return true;
+    SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(renderer, &area);
+    return true;
+}
+
 void DrawImage(SDL_Renderer* renderer, TextureCache& textures, const Image& image, const UiDrawItem& item)
 {
+    if (FillPlainRectangle(renderer, image, item)) return;
     SDL_Texture* texture = textures.Sprite(image.sprite);
     if (!texture) texture = textures.Sprite("white");
     SDL_FRect area = ToWindow(item.screenRect);
@@ -191,9 +219,18 @@ void UiRenderer::Clear(Color background)
     SDL_RenderClear(renderer_);
 }
 
-void UiRenderer::Draw()
+void UiRenderer::Draw(const std::vector<UiDrawItem>& items)
 {
-    for (const UiDrawItem& item : Ui::DrawList()) {
+    // Nothing is drawn that an opaque rectangle drawn later covers whole: a portrait screen's
+    // backdrop under the column's background, a game under an opaque load screen.
+    std::vector<std::size_t> covers;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (Hides(items[i], items[i].screenRect)) covers.push_back(i);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const UiDrawItem& item = items[i];
+        const auto later = std::upper_bound(covers.begin(), covers.end(), i);
+        if (std::any_of(later, covers.end(), [&](std::size_t cover) { return Hides(items[cover], item.screenRect); }))
+            continue;
         if (const Image* image = item.As<Image>())
             DrawImage(renderer_, textures_, *image, item);
         else if (const Text* text = item.As<Text>())

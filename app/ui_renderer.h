@@ -2,7 +2,10 @@
 // plain rectangles (whole or filled), and text.
 #pragma once
 
+#include <vector>
+
 #include "engine/color.h"
+#include "engine/ui/ui.h"
 
 struct SDL_Renderer;
 
@@ -17,7 +20,9 @@ public:
     // Fills the whole picture with the background colour.
     void Clear(Color background);
     // Draws every visible widget over what the picture holds.
-    void Draw();
+    void Draw() { Draw(Ui::DrawList()); }
+    // Draws these items, as the UI listed them.
+    void Draw(const std::vector<UiDrawItem>& items);
 
 private:
     SDL_Renderer* renderer_;

@@ -1,6 +1,11 @@
-// A session in a resizable, phone-shaped window: mouse and touch become fingers, the world
-// (for sessions that show one) and the UI over it are drawn every frame, and the loop idles
-// at a few frames a second while nothing moves.
+// A session in a resizable, phone-shaped window: mouse, touch and keys become input, and the
+// world (for sessions that show one) and the UI over it are drawn.
+//
+// The loop costs little while nothing happens: a frame is drawn only when it would look
+// different from the last one drawn (or the window asks to be drawn again), and while
+// nothing moves the loop sleeps until an event comes or a quarter second has passed (the
+// game's clock still counts every second: idle selfies come on time). While the player
+// plays it runs at the target frame rate; animations nobody started run at a sixth of it.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -9,6 +14,7 @@
 #include <iostream>
 
 #include "app/display_check.h"
+#include "app/frame_fingerprint.h"
 #include "app/front_ends.h"
 #include "app/screenshot.h"
 #include "app/sdl_audio_device.h"
@@ -35,7 +41,9 @@ constexpr int kMinimumWidth = 300;
 constexpr int kMinimumHeight = 480;
 // After the last input the loop keeps full speed this long, so effects finish smoothly.
 constexpr double kBusySecondsAfterInput = 3.0;
-constexpr Uint32 kIdleWaitMilliseconds = 100;
+// The longest sleep while nothing moves; longer frames would be cut short (see Run).
+constexpr Uint32 kIdleWaitMilliseconds = 250;
+constexpr float kLongestFrameSeconds = 0.25f;
 
 class WindowLoop {
 public:
@@ -75,23 +83,40 @@ public:
             const Uint64 now = SDL_GetPerformanceCounter();
             const float seconds = static_cast<float>(static_cast<double>(now - last) / frequency);
             last = now;
-            session_.Tick(std::min(seconds, 0.25f));
+            session_.Tick(std::min(seconds, kLongestFrameSeconds));
             FollowTextInput();
-            DrawFrame();
-            if (options.screenshot && (quit_ || StopRequested() || (options.frames && frame + 1 == *options.frames)))
-                SaveRendererImage(renderer_, *options.screenshot);
-            SDL_RenderPresent(renderer_);
+            const bool ending = quit_ || StopRequested() || (options.frames && frame + 1 == *options.frames);
+            const bool shot = options.screenshot && ending;
+            if (DrawIfChanged(shot)) {
+                // Read before presenting: after it the drawn picture may be gone.
+                if (shot) SaveRendererImage(renderer_, *options.screenshot);
+                SDL_RenderPresent(renderer_);
+            }
             Pace(frameStart, frequency);
         }
     }
 
 private:
     // The frame the last tick described: the background, the world's render list, the UI.
-    void DrawFrame()
+    void DrawFrame(const std::vector<UiDrawItem>& items)
     {
         ui_.Clear(session_.Background());
         if (const RenderList* world = session_.WorldFrame()) world_.Draw(*world);
-        ui_.Draw();
+        ui_.Draw(items);
+    }
+    void DrawFrame() { DrawFrame(Ui::DrawList()); }
+
+    // Draws the frame unless it would look as the one on screen does (a world is drawn every
+    // frame); true when it drew, and then the caller presents it.
+    bool DrawIfChanged(bool force)
+    {
+        const std::vector<UiDrawItem> items = Ui::DrawList();
+        const std::uint64_t fingerprint = FrameFingerprint(items, session_.Background());
+        if (!force && !redraw_ && fingerprint == shown_ && !session_.WorldFrame()) return false;
+        DrawFrame(items);
+        shown_ = fingerprint;
+        redraw_ = false;
+        return true;
     }
 
     bool Busy() const
@@ -130,6 +155,8 @@ private:
             case SDL_QUIT: quit_ = true; break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+                // Shown again, resized or uncovered: what is on screen may be gone.
+                redraw_ = true;
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) session_.engine().NotifyAppFocus(true);
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) session_.engine().NotifyAppFocus(false);
                 if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) session_.engine().NotifyAppPause(true);
@@ -201,8 +228,12 @@ private:
 
     void Pace(Uint64 frameStart, double frequency) const
     {
-        const int rate = session_.engine().application().TargetFrameRate();
-        const double target = 1.0 / (rate > 0 ? rate : 60);
+        const int targetRate = session_.engine().application().TargetFrameRate();
+        const int rate = targetRate > 0 ? targetRate : 60;
+        const bool playing = session_.engine().time().RealTime() - lastInputTime_ < kBusySecondsAfterInput;
+        // Nobody watching closely: the game's own animations (an idle selfie and its hearts)
+        // run at a sixth of the rate, each frame drawn costing what a played one does.
+        const double target = playing ? 1.0 / rate : 6.0 / rate;
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
         if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));
     }
@@ -218,6 +249,8 @@ private:
     double lastInputTime_ = 0.0;
     bool quit_ = false;
     bool textInputOn_ = false;
+    bool redraw_ = true;
+    std::uint64_t shown_ = 0;  // the fingerprint of the frame on screen
 };
 
 }  // namespace
