@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
 #include "game/screen_elements.h"
+#include "game/view_welcome_back_toggle.h"
 #include "settings/view_secret_code.h"
 #include "settings/view_setting_toggle.h"
 
@@ -43,6 +44,8 @@ void BuildSettings(PanelContext& panel)
 {
     SwitchRow<View_AudioMuteToggle>(panel.engine, panel.body, 0, "Sound", "Effects and music");
     SwitchRow<View_VibrationToggle>(panel.engine, panel.body, 1, "Vibration", "A buzz when you level up");
+    SwitchRow<View_GLP_WelcomeBackToggle>(panel.engine, panel.body, 2, "Away earnings",
+                                          "Idle selfies pay when you come back");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"
 #include "game/panel_host.h"
+#include "game/welcome_back.h"
 #include "settings/zorvik_secret_code.h"
 #include "settings/zorvik_settings.h"
 #include "tests/game/game_fixture_with_devices.h"
@@ -43,12 +44,17 @@ TEST_F(SettingsPanelTest, TheSwitchesShowTheSettingsAndClickingThemChangesThemFo
     EXPECT_TRUE(Haptics::Of(engine()).HapticsActive());
     EXPECT_EQ(haptics->vibrations, 1);
 
+    EXPECT_TRUE(Switch("Away earnings").IsOn());
+    Click(Switch("Away earnings").object());
+    EXPECT_FALSE(Glowpost::Behaviour_GLP_WelcomeBack::IsEnabled(engine().settings()));
+
     screen.panels->Close();
     Frames(1);
     ASSERT_TRUE(screen.panels->Open("Settings"));  // built afresh, showing what was chosen
     Frames(1);
     EXPECT_FALSE(Switch("Sound").IsOn());
     EXPECT_TRUE(Switch("Vibration").IsOn());
+    EXPECT_FALSE(Switch("Away earnings").IsOn());
 }
 
 TEST_F(SettingsPanelTest, TheHiddenCornerOpensTheCodeScreen)
