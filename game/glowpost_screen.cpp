@@ -429,7 +429,18 @@ void BuildUpgradeCard(Engine& engine, Object& column, const GlowpostAssets& asse
 void BuildPanelHost(Engine& engine, Object& column, const GlowpostScene& scene, GlowpostScreen& screen)
 {
     Object& row = Element(engine, "Panel Buttons", column, {kBottom, kBottom, {1000.0f, 132.0f}, {0.0f, 346.0f}});
-    Object& layer = Stretched(engine, "Panels and Popups", column);  // last: over everything
+    // A canvas of its own, the column's shape, drawn after the column: panels and popups are
+    // over everything the column holds, whatever is added to it later.
+    Object& layer = engine.CreateObject("Panels and Popups");
+    const Canvas* columnCanvas = column.GetComponent<Canvas>();
+    auto& layerCanvas = layer.AddComponent<Canvas>();
+    if (columnCanvas) {
+        layerCanvas.scaleMode = columnCanvas->scaleMode;
+        layerCanvas.referenceResolution = columnCanvas->referenceResolution;
+        layerCanvas.matchWidthOrHeight = columnCanvas->matchWidthOrHeight;
+        layerCanvas.maxAspect = columnCanvas->maxAspect;
+        layerCanvas.sortingOrder = columnCanvas->sortingOrder + 1;
+    }
     auto& host = column.AddComponent<Behaviour_GLP_PanelHost>();
     host._row = row;
     host._layer = layer;

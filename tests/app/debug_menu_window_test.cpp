@@ -1,5 +1,6 @@
-// The debug menu as a tester opens it in the window: a click on the hidden corner, a click
-// on the code field, the code typed as the keyboard sends it, Enter; then the menu shows.
+// The debug menu as a tester opens it in the window: the first launch's popups closed, a
+// click on the hidden corner, a click on the code field, the code typed as the keyboard sends it,
+// Enter; then the menu shows.
 #include <SDL.h>
 
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "engine/ui/screen.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
+#include "game/panel_host.h"
 #include "settings/manager_zorvik_debugger.h"
 #include "tests/support/scratch_folder.h"
 
@@ -90,13 +92,21 @@ TEST(DebugMenuWindow, TheCodeTypedOnTheCodeScreenOpensTheMenu)
     enum class Step { Corner, Field, Code, Menu, Done };
     Step step = Step::Corner;
     bool menuBeforeTheCode = false;
+    int settled = 0;  // frames the corner has been there with nothing over it
     Options options;
     options.frames = 600;  // ample: the run ends as soon as the menu was seen
     const int result = RunWindow(session, options, ArtPaths::Under(ZORVIKON_TEST_RESOURCES_DIR), [&](int) {
         Engine& engine = session.engine();
         switch (step) {
         case Step::Corner:
-            if (Object* corner = engine.FindObject("Secret Code Corner")) {
+            // A popup of the first launch (the game tip) comes over everything as the game
+            // scene starts: the tester waits for the screen to settle and closes it.
+            if (Glowpost::Behaviour_GLP_PanelHost* panels = session.screen().panels.Get(); panels && panels->Blocking()) {
+                panels->ClosePopup();
+                settled = 0;
+                break;
+            }
+            if (Object* corner = engine.FindObject("Secret Code Corner"); corner && ++settled > 10) {
                 menuBeforeTheCode = Shows("Debug");
                 PushClick(*corner);
                 step = Step::Field;
