@@ -49,6 +49,14 @@ bool Object::IsDescendantOf(const Object& ancestor) const
     return false;
 }
 
+int Object::SiblingIndex() const
+{
+    const std::vector<Object*> roots = parent_ ? std::vector<Object*>{} : scene_->RootObjects();
+    const std::vector<Object*>& siblings = parent_ ? parent_->children_ : roots;
+    const auto place = std::find(siblings.begin(), siblings.end(), this);
+    return static_cast<int>(place - siblings.begin());
+}
+
 namespace {
 void MoveToScene(Object& object, Scene& scene, void (*assign)(Object&, Scene&))
 {

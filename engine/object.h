@@ -50,6 +50,9 @@ public:
     // world position, rotation and scale stay; otherwise the local ones do.
     void SetParent(Object* parent, bool keepWorldPose = true);
     bool IsDescendantOf(const Object& ancestor) const;
+    // The place among the parent's children, from 0; a root's place among its scene's roots
+    // (in creation order). Content keys and orders things by it.
+    int SiblingIndex() const;
     // First descendant (depth first) with that name.
     Object* FindChild(std::string_view name) const;
 

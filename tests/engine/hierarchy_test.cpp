@@ -101,5 +101,27 @@ TEST_F(HierarchyTest, DestroyingAParentTakesItsChildren)
     EXPECT_EQ(engine().ObjectCount(), 0u);
 }
 
+TEST_F(HierarchyTest, SiblingIndexesFollowTheOrderOfChildrenAndOfRoots)
+{
+    Object& firstRoot = engine().CreateObject("first root");
+    Object& parent = engine().CreateObject("parent");
+    Object& a = engine().CreateObject("a", &parent);
+    Object& b = engine().CreateObject("b", &parent);
+    Object& c = engine().CreateObject("c", &parent);
+    EXPECT_EQ(firstRoot.SiblingIndex(), 0);
+    EXPECT_EQ(parent.SiblingIndex(), 1);
+    EXPECT_EQ(a.SiblingIndex(), 0);
+    EXPECT_EQ(c.SiblingIndex(), 2);
+
+    // Moving a child away closes the gap; a newcomer goes last.
+    a.SetParent(&firstRoot);
+    EXPECT_EQ(b.SiblingIndex(), 0);
+    EXPECT_EQ(c.SiblingIndex(), 1);
+    EXPECT_EQ(a.SiblingIndex(), 0);
+    b.SetParent(nullptr);
+    EXPECT_EQ(b.SiblingIndex(), 2) << "a root again, after the roots made before it";
+    EXPECT_EQ(c.SiblingIndex(), 0);
+}
+
 }  // namespace
 }  // namespace Zorvikon::Testing
