@@ -10,6 +10,10 @@
 #include "app/art_paths.h"
 #include "app/options.h"
 
+namespace Zorvikon {
+class Engine;
+}
+
 namespace Zorvikon::App {
 
 class Session;
@@ -33,6 +37,6 @@ void InstallStopSignals();
 bool StopRequested();
 
 // Where scripted taps land: the middle of the screen.
-glm::vec2 TapPosition();
+glm::vec2 TapPosition(Engine& engine);
 
 }  // namespace Zorvikon::App

@@ -20,10 +20,11 @@
 namespace Zorvikon::App {
 namespace {
 
-void Tap(int finger, glm::vec2 where)
+void Tap(Engine& engine, int finger, glm::vec2 where)
 {
-    TouchInput::InjectDown(finger, where);
-    TouchInput::InjectUp(finger, where);
+    TouchInput& touch = TouchInput::Of(engine);
+    touch.InjectDown(finger, where);
+    touch.InjectUp(finger, where);
 }
 
 // The flow's button the script presses at this frame, when it is on screen.
@@ -62,7 +63,7 @@ void GameSession::ScriptFrame(int frame, const Options& options)
     upgradeIndex_ = upgradeOrder_ ? upgradeOrder_->currentUpgradeIndex() : 0;
     if (!scripted) return;
     if (const Button* button = ScriptedPress(flow_, options, frame)) {
-        Tap(0, button->GetComponent<RectTransform>()->ScreenRect().Center());
+        Tap(engine(), 0, button->GetComponent<RectTransform>()->ScreenRect().Center());
         return;
     }
     Glowpost::Behaviour_GLP_PanelHost* panels = flow_.screen.panels.Get();
@@ -72,8 +73,8 @@ void GameSession::ScriptFrame(int frame, const Options& options)
     }
     const Button* upgrade = flow_.screen.upgradeButton.Get();
     if (options.buy && upgrade && upgrade->Interactable() && upgrade->IsActiveAndEnabled())
-        Tap(1, upgrade->GetComponent<RectTransform>()->ScreenRect().Center());
-    if (options.tapEvery > 0 && frame % options.tapEvery == 0) Tap(0, TapPosition());
+        Tap(engine(), 1, upgrade->GetComponent<RectTransform>()->ScreenRect().Center());
+    if (options.tapEvery > 0 && frame % options.tapEvery == 0) Tap(engine(), 0, TapPosition(engine()));
 }
 
 void GameSession::AfterFrame()

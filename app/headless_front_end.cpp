@@ -20,13 +20,18 @@ void InstallStopSignals()
 
 bool StopRequested() { return stopSignal != 0; }
 
-glm::vec2 TapPosition() { return {Screen::Width() * 0.5f, Screen::Height() * 0.5f}; }
+glm::vec2 TapPosition(Engine& engine)
+{
+    const Screen& screen = Screen::Of(engine);
+    return {screen.Width() * 0.5f, screen.Height() * 0.5f};
+}
 
 int RunHeadless(Session& session, const Options& options, std::ostream& out, const ScreenshotWriter& writeScreenshot)
 {
     constexpr float kFrameSeconds = 1.0f / 60.0f;
     const int frames = options.frames.value_or(600);
-    if (options.size) Screen::SetSize(static_cast<float>(options.size->width), static_cast<float>(options.size->height));
+    if (options.size)
+        Screen::Of(session.engine()).SetSize(static_cast<float>(options.size->width), static_cast<float>(options.size->height));
     // Pictures asked for by the session are drawn off-screen like the one asked for here.
     ScreenCapture& capture = ScreenCapture::Of(session.engine());
     capture.SetWriter(writeScreenshot);

@@ -40,11 +40,11 @@ bool SaveRendererImage(SDL_Renderer* renderer, const std::filesystem::path& file
     return saved;
 }
 
-bool SaveOffscreenImage(const ArtPaths& art, Color background, const RenderList* world,
+bool SaveOffscreenImage(Engine& engine, const ArtPaths& art, Color background, const RenderList* world,
                         const std::filesystem::path& file)
 {
-    const int width = static_cast<int>(std::lround(Screen::Width()));
-    const int height = static_cast<int>(std::lround(Screen::Height()));
+    const int width = static_cast<int>(std::lround(Screen::Of(engine).Width()));
+    const int height = static_cast<int>(std::lround(Screen::Of(engine).Height()));
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
@@ -59,7 +59,7 @@ bool SaveOffscreenImage(const ArtPaths& art, Color background, const RenderList*
         UiRenderer ui(renderer, textures);
         ui.Clear(background);
         if (world) SdlWorldRenderer(renderer).Draw(*world);
-        ui.Draw();
+        ui.Draw(engine);
         SDL_RenderPresent(renderer);
         saved = SaveSurface(surface, file);
     }

@@ -9,8 +9,9 @@
 struct SDL_Renderer;
 
 namespace Zorvikon {
+class Engine;
 struct RenderList;
-}
+}  // namespace Zorvikon
 
 namespace Zorvikon::App {
 
@@ -18,9 +19,9 @@ struct ArtPaths;
 
 // Saves what the renderer drew last (before presenting). False, with an error line, on failure.
 bool SaveRendererImage(SDL_Renderer* renderer, const std::filesystem::path& file);
-// Draws the world frame (when given) and the UI as it is now, over the background, into an
-// image of the screen's size and saves it.
-bool SaveOffscreenImage(const ArtPaths& art, Color background, const RenderList* world,
+// Draws the world frame (when given) and the engine's UI as it is now, over the background,
+// into an image of its screen's size and saves it.
+bool SaveOffscreenImage(Engine& engine, const ArtPaths& art, Color background, const RenderList* world,
                         const std::filesystem::path& file);
 
 }  // namespace Zorvikon::App

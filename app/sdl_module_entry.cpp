@@ -15,7 +15,7 @@ extern "C" int GlowpostRunWindow(Session& session, const Options& options, const
 
 extern "C" bool GlowpostSaveOffscreenImage(Session& session, const ArtPaths& art, const std::filesystem::path& file)
 {
-    return SaveOffscreenImage(art, session.Background(), session.WorldFrame(), file);
+    return SaveOffscreenImage(session.engine(), art, session.Background(), session.WorldFrame(), file);
 }
 
 // Checked at compile time: the definitions above match what the executable looks up.

@@ -25,8 +25,9 @@ std::unique_ptr<Engine> MakeSessionEngine(const SessionConfig& config)
 void Session::ScriptFrame(int frame, const Options& options)
 {
     if (options.tapEvery <= 0 || frame % options.tapEvery != 0) return;
-    TouchInput::InjectDown(0, TapPosition());
-    TouchInput::InjectUp(0, TapPosition());
+    TouchInput& touch = TouchInput::Of(engine());
+    touch.InjectDown(0, TapPosition(engine()));
+    touch.InjectUp(0, TapPosition(engine()));
 }
 
 void Session::UseDevices(std::shared_ptr<AudioDevice> audio, std::shared_ptr<HapticDevice> haptics)

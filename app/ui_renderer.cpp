@@ -10,7 +10,6 @@
 #include "app/texture_cache.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/screen.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 
@@ -18,9 +17,14 @@ namespace Zorvikon::App {
 namespace {
 
 // Engine rectangles count from the lower-left corner; SDL's from the upper-left.
-SDL_FRect ToWindow(const Rect& rect)
+SDL_FRect ToWindow(SDL_Renderer* renderer, const Rect& rect)
 {
-    return {rect.x, Screen::Height() - rect.y - rect.height, rect.width, rect.height};
+    // The picture is the engine's screen: the window's renderer output, or a surface of the
+    // screen's size.
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    return {rect.x, static_cast<float>(height) - rect.y - rect.height, rect.width, rect.height};
 }
 
 void DrawRadialFill(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& area, float amount, SDL_Color color)
@@ -98,7 +102,7 @@ bool Hides(const UiDrawItem& item, const Rect& hidden)
 bool FillPlainRectangle(SDL_Renderer* renderer, const Image& image, const UiDrawItem& item)
 {
     if (!IsPlainRectangle(image)) return false;
-    const SDL_FRect area = ToWindow(item.screenRect);
+    const SDL_FRect area = ToWindow(renderer, item.screenRect);
     const SDL_Color color = ToSdl(item.color);
     if (color.a == 0 || area.w <= 0.0f || area.h <= 0.0f) return true;
     SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -112,7 +116,7 @@ void DrawImage(SDL_Renderer* renderer, TextureCache& textures, const Image& imag
     if (FillPlainRectangle(renderer, image, item)) return;
     SDL_Texture* texture = textures.Sprite(image.sprite);
     if (!texture) texture = textures.Sprite("white");
-    SDL_FRect area = ToWindow(item.screenRect);
+    SDL_FRect area = ToWindow(renderer, item.screenRect);
     SDL_Color color = ToSdl(item.color);
     if (!texture || color.a == 0 || area.w <= 0.0f || area.h <= 0.0f) return;
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
@@ -172,7 +176,7 @@ void DrawText(SDL_Renderer* renderer, TextureCache& textures, const Text& text, 
 {
     const float scale = item.canvas ? item.canvas->ScaleFactor() : 1.0f;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)));
-    const SDL_FRect area = ToWindow(item.screenRect);
+    const SDL_FRect area = ToWindow(renderer, item.screenRect);
     const int column = static_cast<int>(text.alignment) % 3;  // left, center, right
     const int row = static_cast<int>(text.alignment) / 3;     // upper, middle, lower
     TextTexture rendered = text.wrap ? textures.WrappedText(text.text, pixelSize, static_cast<int>(area.w),

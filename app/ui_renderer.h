@@ -9,6 +9,10 @@
 
 struct SDL_Renderer;
 
+namespace Zorvikon {
+class Engine;
+}
+
 namespace Zorvikon::App {
 
 class TextureCache;
@@ -19,8 +23,8 @@ public:
 
     // Fills the whole picture with the background colour.
     void Clear(Color background);
-    // Draws every visible widget over what the picture holds.
-    void Draw() { Draw(Ui::DrawList()); }
+    // Draws every visible widget of the engine over what the picture holds.
+    void Draw(Engine& engine) { Draw(Ui::DrawList(engine)); }
     // Draws these items, as the UI listed them.
     void Draw(const std::vector<UiDrawItem>& items);
 

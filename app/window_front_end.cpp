@@ -104,13 +104,13 @@ private:
         if (const RenderList* world = session_.WorldFrame()) world_.Draw(*world);
         ui_.Draw(items);
     }
-    void DrawFrame() { DrawFrame(Ui::DrawList()); }
+    void DrawFrame() { DrawFrame(Ui::DrawList(session_.engine())); }
 
     // Draws the frame unless it would look as the one on screen does (a world is drawn every
     // frame); true when it drew, and then the caller presents it.
     bool DrawIfChanged(bool force)
     {
-        const std::vector<UiDrawItem> items = Ui::DrawList();
+        const std::vector<UiDrawItem> items = Ui::DrawList(session_.engine());
         const std::uint64_t fingerprint = FrameFingerprint(items, session_.Background());
         if (!force && !redraw_ && fingerprint == shown_ && !session_.WorldFrame()) return false;
         DrawFrame(items);
@@ -122,8 +122,8 @@ private:
     bool Busy() const
     {
         const double sinceInput = session_.engine().time().RealTime() - lastInputTime_;
-        return sinceInput < kBusySecondsAfterInput || Tweens::ActiveCount() > 0 || session_.Busy() ||
-               !TouchInput::Fingers().empty();
+        return sinceInput < kBusySecondsAfterInput || Tweens::ActiveCount(session_.engine()) > 0 || session_.Busy() ||
+               !TouchInput::Of(session_.engine()).Fingers().empty();
     }
 
     void WaitForEvent() { SDL_WaitEventTimeout(nullptr, static_cast<int>(kIdleWaitMilliseconds)); }
@@ -137,18 +137,19 @@ private:
         int windowHeight = 0;
         SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
         pixelsPerPoint_ = windowWidth > 0 ? static_cast<float>(width) / static_cast<float>(windowWidth) : 1.0f;
-        if (width > 0 && height > 0) Screen::SetSize(static_cast<float>(width), static_cast<float>(height));
+        if (width > 0 && height > 0) Screen::Of(session_.engine()).SetSize(static_cast<float>(width), static_cast<float>(height));
     }
 
     glm::vec2 FromWindow(float x, float y) const
     {
-        return {x * pixelsPerPoint_, Screen::Height() - y * pixelsPerPoint_};
+        return {x * pixelsPerPoint_, Screen::Of(session_.engine()).Height() - y * pixelsPerPoint_};
     }
 
     void NoteInput() { lastInputTime_ = session_.engine().time().RealTime(); }
 
     void PumpEvents()
     {
+        TouchInput& touch = TouchInput::Of(session_.engine());
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             switch (event.type) {
@@ -168,16 +169,16 @@ private:
                 // Touches also arrive as mouse clicks; they are handled as fingers below.
                 if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
                 if (event.type == SDL_MOUSEBUTTONDOWN)
-                    TouchInput::InjectDown(TouchInput::MouseIndex, FromWindow(static_cast<float>(event.button.x),
+                    touch.InjectDown(TouchInput::MouseIndex, FromWindow(static_cast<float>(event.button.x),
                                                                               static_cast<float>(event.button.y)));
                 else
-                    TouchInput::InjectUp(TouchInput::MouseIndex, FromWindow(static_cast<float>(event.button.x),
+                    touch.InjectUp(TouchInput::MouseIndex, FromWindow(static_cast<float>(event.button.x),
                                                                             static_cast<float>(event.button.y)));
                 NoteInput();
                 break;
             case SDL_MOUSEMOTION:
                 if (event.motion.which == SDL_TOUCH_MOUSEID || !(event.motion.state & SDL_BUTTON_LMASK)) break;
-                TouchInput::InjectMove(TouchInput::MouseIndex,
+                touch.InjectMove(TouchInput::MouseIndex,
                                        FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
                 NoteInput();
                 break;
@@ -185,27 +186,28 @@ private:
             case SDL_KEYUP: {
                 const Key key = KeyFromSdl(event.key.keysym.sym);
                 if (event.type == SDL_KEYDOWN)
-                    KeyInput::InjectDown(key, event.key.repeat != 0);
+                    KeyInput::Of(session_.engine()).InjectDown(key, event.key.repeat != 0);
                 else
-                    KeyInput::InjectUp(key);
+                    KeyInput::Of(session_.engine()).InjectUp(key);
                 NoteInput();
                 break;
             }
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {
-                const glm::vec2 position{event.tfinger.x * Screen::Width(), (1.0f - event.tfinger.y) * Screen::Height()};
+                const Screen& screen = Screen::Of(session_.engine());
+                const glm::vec2 position{event.tfinger.x * screen.Width(), (1.0f - event.tfinger.y) * screen.Height()};
                 const int index = static_cast<int>(event.tfinger.fingerId & 0x7fffffff);
-                if (event.type == SDL_FINGERDOWN) TouchInput::InjectDown(index, position);
-                if (event.type == SDL_FINGERUP) TouchInput::InjectUp(index, position);
-                if (event.type == SDL_FINGERMOTION) TouchInput::InjectMove(index, position);
+                if (event.type == SDL_FINGERDOWN) touch.InjectDown(index, position);
+                if (event.type == SDL_FINGERUP) touch.InjectUp(index, position);
+                if (event.type == SDL_FINGERMOTION) touch.InjectMove(index, position);
                 NoteInput();
                 break;
             }
             case SDL_CONTROLLERDEVICEADDED: rumble_->Connected(event.cdevice.which); break;
             case SDL_CONTROLLERDEVICEREMOVED: rumble_->Disconnected(event.cdevice.which); break;
             case SDL_TEXTINPUT:
-                TextInput::InjectText(event.text.text);
+                TextInput::Of(session_.engine()).InjectText(event.text.text);
                 NoteInput();
                 break;
             default: break;
@@ -217,7 +219,7 @@ private:
     // while a field is being edited, so keys typed over the game make no text.
     void FollowTextInput()
     {
-        const bool wanted = TextInput::WantsText();
+        const bool wanted = TextInput::Of(session_.engine()).WantsText();
         if (wanted == textInputOn_) return;
         textInputOn_ = wanted;
         if (wanted)

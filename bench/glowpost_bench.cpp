@@ -64,7 +64,7 @@ void SelfieCompletingALevel(benchmark::State& state, bool sqlite)
     const Stopwatch::time_point start = Stopwatch::now();
     for (auto _ : state) {
         const std::int32_t before = likes.totalLikes();
-        GlowpostBenchGame::Tap();
+        game.Tap();
         for (int frame = 0; frame < kMostFramesOfASelfie; ++frame) {
             game.Frame();
             ++frames;
@@ -101,7 +101,7 @@ void GlowpostFrame(benchmark::State& state, bool tapEveryFrame)
     for (int i = 0; i < 120; ++i) game.Frame();
     writes->clear();
     for (auto _ : state) {
-        if (tapEveryFrame) GlowpostBenchGame::Tap();
+        if (tapEveryFrame) game.Tap();
         game.Frame();
     }
     state.counters["commits"] = static_cast<double>(writes->size());

@@ -27,9 +27,11 @@ GlowpostBenchGame::GlowpostBenchGame(std::unique_ptr<SettingsStore> settings, co
 
 void GlowpostBenchGame::Tap()
 {
-    const glm::vec2 middle{Screen::Width() * 0.5f, Screen::Height() * 0.5f};
-    TouchInput::InjectDown(0, middle);
-    TouchInput::InjectUp(0, middle);
+    const Screen& screen = Screen::Of(*engine_);
+    const glm::vec2 middle{screen.Width() * 0.5f, screen.Height() * 0.5f};
+    TouchInput& touch = TouchInput::Of(*engine_);
+    touch.InjectDown(0, middle);
+    touch.InjectUp(0, middle);
 }
 
 }  // namespace Zorvikon::Bench

@@ -27,7 +27,7 @@ public:
     void Frame() { engine_->Tick(kFrameSeconds); }
     // A finger down and up at the middle of the screen before the next frame, as the
     // headless front-end taps.
-    static void Tap();
+    void Tap();
 
 private:
     std::unique_ptr<Engine> engine_;

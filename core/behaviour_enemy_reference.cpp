@@ -8,19 +8,19 @@ namespace Zorvikon {
 
 void Behaviour_EnemyReference::OnEnabled()
 {
-    StartRoutine(WaitForGameManager([this](GameManager& manager) { manager.AddEnemy(transform()); }));
+    StartRoutine(WaitForGameManager(*this, [this](GameManager& manager) { manager.AddEnemy(transform()); }));
 }
 
 void Behaviour_EnemyReference::OnDisabled()
 {
     if (!_removeOnDisable) return;
-    if (GameManager* manager = GameManager::instance.Get()) manager->RemoveEnemy(transform());
+    if (GameManager* manager = GameManager::instance.Get(*this)) manager->RemoveEnemy(transform());
 }
 
 // After a removal on disable this asks again, and the game manager warns that it is gone.
 void Behaviour_EnemyReference::OnDestroyed()
 {
-    if (GameManager* manager = GameManager::instance.Get()) manager->RemoveEnemy(transform());
+    if (GameManager* manager = GameManager::instance.Get(*this)) manager->RemoveEnemy(transform());
 }
 
 }  // namespace Zorvikon

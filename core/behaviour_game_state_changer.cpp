@@ -8,7 +8,7 @@ namespace Zorvikon {
 
 void Behaviour_GameStateChanger::ChangeGameState()
 {
-    GameManager* manager = GameManager::instance.Get();
+    GameManager* manager = GameManager::instance.Get(*this);
     if (!manager) {
         Log::Warning("The game state changer on \"" + Name() + "\" found no game manager; the state is unchanged.");
         return;

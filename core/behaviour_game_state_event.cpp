@@ -23,14 +23,8 @@ Event<GameManager>& ListFor(GameManager& manager, GameState state)
 
 void Behaviour_GameStateEvent::OnFirstFrame()
 {
-    if (GameManager* manager = GameManager::instance.Get())
-        ListFor(*manager, _state).Subscribe({this, &Behaviour_GameStateEvent::OnGameStateEntered});
-}
-
-void Behaviour_GameStateEvent::OnDisabled()
-{
-    if (GameManager* manager = GameManager::instance.Get())
-        ListFor(*manager, _state).Unsubscribe({this, &Behaviour_GameStateEvent::OnGameStateEntered});
+    if (GameManager* manager = GameManager::instance.Get(*this))
+        KeepUntilDisabled(ListFor(*manager, _state).Subscribe({this, &Behaviour_GameStateEvent::OnGameStateEntered}));
 }
 
 // Each entry into the state schedules a delivery of its own.

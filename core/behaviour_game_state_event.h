@@ -17,7 +17,6 @@ public:
 protected:
     // Subscribes only here, so a re-enabled component stays unsubscribed.
     void OnFirstFrame() override;
-    void OnDisabled() override;
 
 private:
     void OnGameStateEntered();

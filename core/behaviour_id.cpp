@@ -10,7 +10,7 @@ namespace Zorvikon {
 
 void Behaviour_ID::OnFirstFrame()
 {
-    GameManager* manager = GameManager::instance.Get();
+    GameManager* manager = GameManager::instance.Get(*this);
     if (!manager) {
         Log::Warning("The identified object \"" + object().Name() + "\" found no game manager to register with.");
         return;

@@ -8,18 +8,18 @@ namespace Zorvikon {
 
 void Behaviour_PlayerReference::OnEnabled()
 {
-    StartRoutine(WaitForGameManager([this](GameManager& manager) { manager.SetPlayer(&transform()); }));
+    StartRoutine(WaitForGameManager(*this, [this](GameManager& manager) { manager.SetPlayer(&transform()); }));
 }
 
 void Behaviour_PlayerReference::OnDisabled()
 {
     if (!_removeOnDisable) return;
-    if (GameManager* manager = GameManager::instance.Get()) manager->SetPlayer(nullptr);
+    if (GameManager* manager = GameManager::instance.Get(*this)) manager->SetPlayer(nullptr);
 }
 
 void Behaviour_PlayerReference::OnDestroyed()
 {
-    if (GameManager* manager = GameManager::instance.Get()) manager->SetPlayer(nullptr);
+    if (GameManager* manager = GameManager::instance.Get(*this)) manager->SetPlayer(nullptr);
 }
 
 }  // namespace Zorvikon

@@ -11,6 +11,7 @@
 #include "engine/component.h"
 #include "engine/delegate.h"
 #include "engine/handle.h"
+#include "engine/single_instance.h"
 
 namespace Zorvikon {
 
@@ -20,8 +21,8 @@ class Transform;
 
 class GameManager : public Component {
 public:
-    // The most recently created game manager; empty once it is destroyed.
-    static inline Handle<GameManager> instance;
+    // The most recently created game manager of its engine; empty once it is destroyed.
+    static inline SingleInstance<GameManager> instance;
 
     static constexpr std::string_view GAME_OPEN_KEY = "Last Game Open Date";
     static constexpr std::string_view COINS_KEY = "coins";

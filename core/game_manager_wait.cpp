@@ -11,10 +11,11 @@ constexpr int kMaxEndsOfFrame = 1000;
 
 }  // namespace
 
-Routine WaitForGameManager(std::function<void(GameManager&)> onFound)
+Routine WaitForGameManager(const Component& asker, std::function<void(GameManager&)> onFound)
 {
-    for (int waited = 0; waited < kMaxEndsOfFrame && !GameManager::instance; ++waited) co_await WaitEndOfFrame();
-    GameManager* manager = GameManager::instance.Get();
+    for (int waited = 0; waited < kMaxEndsOfFrame && !GameManager::instance.Get(asker); ++waited)
+        co_await WaitEndOfFrame();
+    GameManager* manager = GameManager::instance.Get(asker);
     if (!manager) {
         Log::Error("Game Manager not found at scene...");
         co_return;

@@ -21,7 +21,7 @@ public:
     // The demo's state for the last line of a headless run.
     virtual nlohmann::json Summary() const = 0;
     // Headless: the scripted input of a frame, a move every `cadence` frames.
-    virtual void ScriptFrame(int frame, int cadence) = 0;
+    virtual void ScriptFrame(Engine& engine, int frame, int cadence) = 0;
 };
 
 }  // namespace Zorvikon::Demos

@@ -35,7 +35,7 @@ nlohmann::json DemoSession::Summary() const
 
 void DemoSession::ScriptFrame(int frame, const App::Options& options)
 {
-    demo_->ScriptFrame(frame, options.tapEvery > 0 ? options.tapEvery : kDefaultCadence);
+    demo_->ScriptFrame(engine(), frame, options.tapEvery > 0 ? options.tapEvery : kDefaultCadence);
 }
 
 const RenderList* DemoSession::WorldFrame() const { return &WorldView::Of(*engine_).LastFrame(); }

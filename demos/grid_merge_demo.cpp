@@ -103,13 +103,12 @@ public:
     void NextMode() { SetMode(static_cast<MergeMode>((static_cast<int>(state->mode) + 1) % 3)); }
 
 protected:
-    void OnEnabled() override { KeyInput::OnKeyDown().Subscribe({this, &GridMergeModes::OnKey}); }
-    void OnDisabled() override { KeyInput::OnKeyDown().Unsubscribe({this, &GridMergeModes::OnKey}); }
+    void OnEnabled() override { KeepUntilDisabled(KeyInput::Of(engine()).OnKeyDown().Subscribe({this, &GridMergeModes::OnKey})); }
     void OnFirstFrame() override
     {
         SetMode(state->mode);
         // Play starts once the spawner listens (at the end of this first frame).
-        if (GameManager* game = GameManager::instance.Get()) game->PlayGameDelayed(0.05f);
+        if (GameManager* game = GameManager::instance.Get(*this)) game->PlayGameDelayed(0.05f);
     }
 
 private:
@@ -126,9 +125,10 @@ private:
             {Key::Left, {-1, 0}}, {Key::Right, {1, 0}}, {Key::Up, {0, 1}}, {Key::Down, {0, -1}}};
         if (auto arrow = arrows.find(press.key); arrow != arrows.end()) {
             Finger flick;
-            flick.StartScreenPosition = Screen::Size() * 0.5f;
-            flick.ScreenPosition = flick.StartScreenPosition + arrow->second * Screen::Width() * 0.3f;
-            TouchInput::Raise(FingerEvent::Swipe, flick);
+            const Screen& screen = Screen::Of(engine());
+            flick.StartScreenPosition = screen.Size() * 0.5f;
+            flick.ScreenPosition = flick.StartScreenPosition + arrow->second * screen.Width() * 0.3f;
+            TouchInput::Of(engine()).Raise(FingerEvent::Swipe, flick);
         }
     }
 };
@@ -144,10 +144,11 @@ protected:
     void OnLateFrame() override
     {
         const Camera* camera = GetComponent<Camera>();
-        if (!camera || Screen::Height() <= 0.0f) return;
+        const float height = Screen::Of(engine()).Height();
+        if (!camera || height <= 0.0f) return;
         constexpr float kMargin = 0.02f;
-        const float top = above ? above->ScreenRect().y / Screen::Height() - kMargin : 0.8f;
-        const float bottom = below ? below->ScreenRect().Max().y / Screen::Height() + kMargin : 0.2f;
+        const float top = above ? above->ScreenRect().y / height - kMargin : 0.8f;
+        const float bottom = below ? below->ScreenRect().Max().y / height + kMargin : 0.2f;
         const glm::vec3 centre{kBoardSize * 0.5f, 0.0f, kBoardSize * 0.5f};
         const glm::quat rotation = glm::angleAxis(glm::radians(kTilt), glm::vec3(1, 0, 0));
         const glm::vec3 forward = rotation * glm::vec3(0, 0, 1);
@@ -217,7 +218,7 @@ void GridMergeDemo::Build(Engine& engine)
             block._combinations = table.lock();
             Object* self = &root;
             block.OnMerge.AddAuthored([self, worth] {
-                if (GameManager* game = GameManager::instance.Get()) game->AddCoins(worth);
+                if (GameManager* game = GameManager::instance.Get(*self)) game->AddCoins(worth);
                 self->engine().Destroy(*self);
             });
             root.AddComponent<Rigidbody>();
@@ -372,18 +373,18 @@ std::optional<std::vector<glm::ivec2>> GridMergeDemo::FindMove() const
     return std::nullopt;
 }
 
-void GridMergeDemo::ScriptFrame(int frame, int cadence)
+void GridMergeDemo::ScriptFrame(Engine& engine, int frame, int cadence)
 {
     if (!gesture_.empty()) {
         // On to the next cell every other frame; two frames over the last, the finger lifts.
         if (++gestureFrame_ % 2 != 0) return;
         if (gesture_.size() == 1) {
-            TouchInput::InjectUp(0, PixelOverCell(gesture_.front()));
+            TouchInput::Of(engine).InjectUp(0, PixelOverCell(gesture_.front()));
             gesture_.clear();
             return;
         }
         gesture_.erase(gesture_.begin());
-        TouchInput::InjectMove(0, PixelOverCell(gesture_.front()));
+        TouchInput::Of(engine).InjectMove(0, PixelOverCell(gesture_.front()));
         return;
     }
     if (state_->mode != MergeMode::Drag || frame % cadence != 0) return;
@@ -391,7 +392,7 @@ void GridMergeDemo::ScriptFrame(int frame, int cadence)
     if (!walk) return;
     gesture_ = std::move(*walk);
     gestureFrame_ = 0;
-    TouchInput::InjectDown(0, PixelOverCell(gesture_.front()));
+    TouchInput::Of(engine).InjectDown(0, PixelOverCell(gesture_.front()));
 }
 
 nlohmann::json GridMergeDemo::Summary() const

@@ -44,7 +44,7 @@ public:
     // one, a letter per block and '.' per free cell.
     nlohmann::json Summary() const override;
     // Drags a block along free cells onto a block like it, a cell every two frames.
-    void ScriptFrame(int frame, int cadence) override;
+    void ScriptFrame(Engine& engine, int frame, int cadence) override;
 
 private:
     std::optional<std::vector<glm::ivec2>> FindMove() const;

@@ -152,12 +152,13 @@ nlohmann::json PalettesDemo::Summary() const
     return {{"palettes", dealt.size()}, {"indicatorsShowing", showing}, {"cameraTurn", turn}, {"deals", *deals_}};
 }
 
-void PalettesDemo::ScriptFrame(int frame, int cadence)
+void PalettesDemo::ScriptFrame(Engine& engine, int frame, int cadence)
 {
     if (frame == 0 || frame % (cadence * kMovesPerDeal) != 0) return;
-    const glm::vec2 middle = Screen::Size() * 0.5f;
-    TouchInput::InjectDown(0, middle);
-    TouchInput::InjectUp(0, middle);
+    const glm::vec2 middle = Screen::Of(engine).Size() * 0.5f;
+    TouchInput& touch = TouchInput::Of(engine);
+    touch.InjectDown(0, middle);
+    touch.InjectUp(0, middle);
 }
 
 }  // namespace Zorvikon::Demos

@@ -30,7 +30,7 @@ public:
     // The palettes dealt (distinct ones), the indicators showing, the camera's turn and the
     // deals so far.
     nlohmann::json Summary() const override;
-    void ScriptFrame(int frame, int cadence) override;
+    void ScriptFrame(Engine& engine, int frame, int cadence) override;
 
     const std::vector<Handle<ColorChanger::View_ColorChanger>>& shapes() const { return shapes_; }
     const std::vector<Handle<View_IndicatorArrow>>& indicators() const { return indicators_; }

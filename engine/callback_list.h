@@ -3,6 +3,8 @@
 //
 // All of them raise a snapshot: the list is an immutable vector shared by reference and a
 // change swaps in a new one, so a change made during a raise counts from the next raise.
+// Adding hands back a Connection that takes that very callback out again (see
+// engine/connection.h); removing by an equal callback works as well.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/connection.h"
 #include "engine/delegate.h"
 
 namespace Zorvikon {
@@ -22,10 +25,26 @@ public:
     CallbackList() = default;
     // A list holding exactly this callback (assignment replaces the whole list).
     CallbackList(Callback callback) { Add(std::move(callback)); }
-
-    void Add(Callback callback)
+    // Copies and assignments take the callbacks; connections stay with the list they were
+    // made on.
+    CallbackList(const CallbackList& other) : list_(other.list_) {}
+    CallbackList(CallbackList&& other) noexcept : list_(std::move(other.list_)) {}
+    CallbackList& operator=(const CallbackList& other)
     {
-        if (!callback.IsSet()) return;
+        list_ = other.list_;
+        return *this;
+    }
+    CallbackList& operator=(CallbackList&& other) noexcept
+    {
+        list_ = std::move(other.list_);
+        return *this;
+    }
+    ~CallbackList() = default;
+
+    Connection Add(Callback callback)
+    {
+        if (!callback.IsSet()) return {};
+        const DelegateIdentity identity = callback.Identity();
         auto next = std::make_shared<std::vector<Callback>>();
         if (list_) {
             next->reserve(list_->size() + 1);
@@ -34,14 +53,17 @@ public:
         }
         next->push_back(std::move(callback));
         list_ = std::move(next);
+        if (!alive_) alive_ = std::make_shared<char>();
+        return Connection(alive_, this, &CallbackList::RemoveEntry, identity);
     }
 
     // Removes the most recently added callback with the same identity.
-    void Remove(const Callback& callback)
+    void Remove(const Callback& callback) { Remove(callback.Identity()); }
+    void Remove(const DelegateIdentity& identity)
     {
         if (!list_) return;
         for (std::size_t i = list_->size(); i-- > 0;) {
-            if (!(*list_)[i].SameAs(callback)) continue;
+            if (!((*list_)[i].Identity() == identity)) continue;
             auto next = std::make_shared<std::vector<Callback>>(*list_);
             next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
             list_ = next->empty() ? nullptr : std::move(next);
@@ -80,7 +102,14 @@ public:
     }
 
 private:
+    static void RemoveEntry(void* list, const DelegateIdentity& identity)
+    {
+        static_cast<CallbackList*>(list)->Remove(identity);
+    }
+
     std::shared_ptr<const std::vector<Callback>> list_;
+    // Lives as long as this very list, so its connections know when it is gone.
+    std::shared_ptr<char> alive_;
 };
 
 // A list that anyone may subscribe to but only `Owner` may raise.
@@ -89,7 +118,7 @@ class Event {
 public:
     using Callback = Delegate<void(Args...)>;
 
-    void Subscribe(Callback callback) { list_.Add(std::move(callback)); }
+    Connection Subscribe(Callback callback) { return list_.Add(std::move(callback)); }
     void Unsubscribe(const Callback& callback) { list_.Remove(callback); }
     std::size_t SubscriberCount() const { return list_.Count(); }
 
@@ -115,7 +144,7 @@ public:
     }
     std::size_t AuthoredCount() const { return authoredCount_; }
 
-    void AddListener(Callback callback) { runtime_.Add(std::move(callback)); }
+    Connection AddListener(Callback callback) { return runtime_.Add(std::move(callback)); }
     void RemoveListener(const Callback& callback) { runtime_.Remove(callback); }
     void RemoveAllListeners() { runtime_.Clear(); }
     std::size_t ListenerCount() const { return authored_.Count() + runtime_.Count(); }

@@ -51,15 +51,16 @@ public:
 
     const std::string& Name() const { return name_; }
 
-    void Register(Callback callback) { plain_.Add(std::move(callback)); }
+    Connection Register(Callback callback) { return plain_.Add(std::move(callback)); }
     void Unregister(const Callback& callback) { plain_.Remove(callback); }
 
     // A value callback is handed the buffered values at once, oldest first.
-    void Register(ValueCallback callback)
+    Connection Register(ValueCallback callback)
     {
-        valued_.Add(callback);
+        Connection connection = valued_.Add(callback);
         std::deque<T> replay = replay_;
         for (const T& value : replay) callback(value);
+        return connection;
     }
     void Unregister(const ValueCallback& callback) { valued_.Remove(callback); }
 
@@ -104,7 +105,7 @@ public:
     explicit Channel(std::string name = {}) : name_(std::move(name)) {}
 
     const std::string& Name() const { return name_; }
-    void Register(Callback callback) { plain_.Add(std::move(callback)); }
+    Connection Register(Callback callback) { return plain_.Add(std::move(callback)); }
     void Unregister(const Callback& callback) { plain_.Remove(callback); }
 
     void Raise()

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/connection.h"
 #include "engine/handle.h"
 #include "engine/routine.h"
 
@@ -57,6 +58,14 @@ public:
     void CancelAllCalls();
     bool IsCallPending(std::string_view name) const;
 
+    // Subscriptions that end when this component is disabled (right after OnDisabled) or
+    // destroyed, so an UnsubscribeToEvents step has no callback to rebuild:
+    //   void SubscribeToEvents() { KeepUntilDisabled(channel->Register({this, &View::Update})); }
+    //   void UnsubscribeToEvents() { DropConnections(); }
+    void KeepUntilDisabled(Connection connection) { connections_.emplace_back(std::move(connection)); }
+    // Ends them now.
+    void DropConnections() { connections_.clear(); }
+
 protected:
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
@@ -89,6 +98,7 @@ private:
     std::uint8_t droppedHooks_ = 0;
     std::array<int, HookCount> hookSlots_{-1, -1, -1};
     std::vector<RoutineId> routines_;
+    std::vector<ScopedConnection> connections_;
 };
 
 }  // namespace Zorvikon

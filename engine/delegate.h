@@ -16,6 +16,14 @@
 
 namespace Zorvikon {
 
+// What makes two delegates the same: the bound target and method (or a serial, or a key
+// and tag). Removal from a list goes by it.
+struct DelegateIdentity {
+    const void* target = nullptr;
+    std::array<unsigned char, 2 * sizeof(void*)> method{};
+    friend bool operator==(const DelegateIdentity&, const DelegateIdentity&) = default;
+};
+
 template <class Signature>
 class Delegate;
 
@@ -46,7 +54,7 @@ public:
     Delegate(F&& function) : function_(std::forward<F>(function))
     {
         std::uint64_t serial = NextSerial();
-        std::memcpy(method_.data(), &serial, sizeof serial);
+        std::memcpy(identity_.method.data(), &serial, sizeof serial);
     }
 
     // A lambda that lives only as long as the owner entity.
@@ -60,14 +68,21 @@ public:
     }
 
     // A lambda whose identity is an explicit (key, tag) pair, so a second delegate made the
-    // same way removes the first. The key also owns it when it is a tracked entity.
-    template <class F>
-    static Delegate Keyed(const void* key, std::uint64_t tag, F&& function)
+    // same way removes the first. The key also owns it when it is a tracked entity (a
+    // component or an object): it is silenced once the key dies.
+    template <class K, class F>
+    static Delegate Keyed(const K* key, std::uint64_t tag, F&& function)
     {
         Delegate delegate(std::forward<F>(function));
-        delegate.target_ = key;
-        delegate.method_ = {};
-        std::memcpy(delegate.method_.data(), &tag, sizeof tag);
+        delegate.identity_.target = key;
+        delegate.identity_.method = {};
+        std::memcpy(delegate.identity_.method.data(), &tag, sizeof tag);
+        if constexpr (std::is_base_of_v<Tracked, K>) {
+            if (key) {
+                delegate.owner_ = static_cast<const Tracked*>(key)->TrackingId();
+                delegate.hasOwner_ = true;
+            }
+        }
         return delegate;
     }
 
@@ -78,15 +93,16 @@ public:
 
     bool IsSet() const { return static_cast<bool>(function_); }
     bool IsLive() const { return function_ && (!hasOwner_ || HandleTable::Resolve(owner_) != nullptr); }
-    bool SameAs(const Delegate& other) const { return target_ == other.target_ && method_ == other.method_; }
+    bool SameAs(const Delegate& other) const { return identity_ == other.identity_; }
+    const DelegateIdentity& Identity() const { return identity_; }
 
 private:
     template <class C, class M>
     void BindIdentity(C* target, M method)
     {
-        static_assert(sizeof(M) <= sizeof(method_), "member pointer too large for a delegate identity");
-        target_ = target;
-        std::memcpy(method_.data(), &method, sizeof(M));
+        static_assert(sizeof(M) <= sizeof(identity_.method), "member pointer too large for a delegate identity");
+        identity_.target = target;
+        std::memcpy(identity_.method.data(), &method, sizeof(M));
         if constexpr (std::is_base_of_v<Tracked, C>) {
             owner_ = static_cast<const Tracked*>(target)->TrackingId();
             hasOwner_ = true;
@@ -100,8 +116,7 @@ private:
     }
 
     std::function<void(Args...)> function_;
-    const void* target_ = nullptr;
-    std::array<unsigned char, 2 * sizeof(void*)> method_{};
+    DelegateIdentity identity_;
     HandleTable::Id owner_{};
     bool hasOwner_ = false;
 };

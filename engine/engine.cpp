@@ -5,31 +5,70 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/debug_assert.h"
 #include "engine/log.h"
+#include "engine/single_instance.h"
 
 namespace Zorvikon {
 namespace {
 // More physics steps than this in one frame means the game cannot keep up; the rest of
 // the time is dropped instead of making the next frame slower still.
 constexpr int kMaxFixedStepsPerFrame = 8;
+
+// Engines alive, in creation order, and those whose calls are running, innermost last.
+struct EngineRegistry {
+    std::vector<Engine*> alive;
+    std::vector<Engine*> running;
+};
+
+EngineRegistry& Registry()
+{
+    static EngineRegistry registry;
+    return registry;
+}
 }  // namespace
 
-Engine* Engine::current_ = nullptr;
+Engine::RunningScope::RunningScope(Engine& engine) { Registry().running.push_back(&engine); }
+Engine::RunningScope::~RunningScope() { Registry().running.pop_back(); }
+
+Engine& Engine::Current()
+{
+    EngineRegistry& registry = Registry();
+    if (!registry.running.empty()) return *registry.running.back();
+    if (!registry.alive.empty()) return *registry.alive.back();
+    ZORVIKON_DEBUG_ASSERT(false, "a static facade was used while no engine is alive");
+    Log::Error("A static facade was used while no engine is alive; it acts on a stand-in engine.");
+    // Never destroyed: whatever holds on to it can keep using it until the process ends.
+    static Engine* standIn = new Engine();
+    return *standIn;
+}
+
+bool Engine::HasCurrent() { return !Registry().alive.empty(); }
 
 Engine::Engine() : Engine(Config{}) {}
 
 Engine::Engine(Config config)
-    : previous_(current_),
-      clock_(config.clock ? std::move(config.clock) : std::make_shared<SystemClock>()),
+    : clock_(config.clock ? std::move(config.clock) : std::make_shared<SystemClock>()),
       settings_(config.settings ? std::move(config.settings) : SettingsStore::InMemory()),
       random_(config.seed ? config.seed : static_cast<std::uint64_t>(clock_->UtcNow().ticks)),
-      resources_(std::move(config.resourcesRoot))
+      resources_(std::move(config.resourcesRoot)),
+      routines_(time_)
 {
-    current_ = this;
+    Registry().alive.push_back(this);
     scenes_ = std::make_unique<SceneManager>(*this);
 }
 
 Engine::~Engine()
+{
+    {
+        RunningScope running(*this);
+        DestroyEverything();
+        settings_->Save();
+    }
+    std::erase(Registry().alive, this);
+}
+
+void Engine::DestroyEverything()
 {
     std::vector<Object*> roots;
     for (const auto& object : objects_)
@@ -38,11 +77,7 @@ Engine::~Engine()
     for (const Handle<Object>& root : handles)
         if (Object* object = root.Get()) DestroyNow(*object);
     objects_.clear();
-    settings_->Save();
-    if (current_ == this) current_ = previous_;
 }
-
-Engine& Engine::Current() { return *current_; }
 
 // ---- objects ---------------------------------------------------------------------------
 
@@ -168,12 +203,38 @@ void Engine::DestroyPending()
     }
 }
 
+namespace SingleInstanceDetail {
+std::size_t TakeSlot()
+{
+    static std::size_t next = 0;
+    return next++;
+}
+
+Component* Published(const Engine& engine, std::size_t slot)
+{
+    return slot < engine.instances_.size() ? engine.instances_[slot].Get() : nullptr;
+}
+
+void Publish(Component& manager, std::size_t slot)
+{
+    std::vector<Handle<Component>>& instances = manager.engine().instances_;
+    if (slot >= instances.size()) instances.resize(slot + 1);
+    instances[slot] = Handle<Component>(manager);
+}
+
+void Unpublish(Engine& engine, std::size_t slot)
+{
+    if (slot < engine.instances_.size()) engine.instances_[slot].Reset();
+}
+}  // namespace SingleInstanceDetail
+
 // ---- component lifecycle -----------------------------------------------------------------
 
 void Engine::OnComponentAttached(Component& component) { RefreshComponent(component); }
 
 void Engine::RefreshComponent(Component& component)
 {
+    RunningScope running(*this);
     if (component.destroyRequested_) return;
     Object& object = *component.object_;
     if (object.IsPendingDestroy() || !object.ActiveInHierarchy()) {
@@ -200,6 +261,7 @@ void Engine::RefreshComponent(Component& component)
 
 void Engine::RefreshHierarchy(Object& root)
 {
+    RunningScope running(*this);
     Handle<Object> self(root);
     for (std::size_t i = 0; i < root.components_.size() && self; ++i) {
         Component& component = *root.components_[i];
@@ -237,6 +299,7 @@ void Engine::Disable(Component& component)
     component.live_ = false;
     LeaveWalks(component);
     component.OnDisabled();
+    component.DropConnections();
 }
 
 void Engine::JoinWalks(Component& component)
@@ -331,6 +394,7 @@ Engine::BuildScope::~BuildScope()
 
 void Engine::FinishBuild()
 {
+    RunningScope running(*this);
     std::vector<Handle<Component>> built = std::exchange(buildQueue_, {});
     for (const Handle<Component>& handle : built) {
         Component* component = handle.Get();
@@ -382,6 +446,7 @@ void Engine::RunPhase(FramePhase phase)
 
 void Engine::NotifyAppPause(bool paused)
 {
+    RunningScope running(*this);
     for (Component* component : FindComponentsOfType<Component>())
         if (component->live_) component->OnAppPause(paused);
     if (paused) settings_->SaveAndCheckpoint();
@@ -389,6 +454,7 @@ void Engine::NotifyAppPause(bool paused)
 
 void Engine::NotifyAppFocus(bool focused)
 {
+    RunningScope running(*this);
     for (Component* component : FindComponentsOfType<Component>())
         if (component->live_) component->OnAppFocus(focused);
 }
@@ -398,10 +464,12 @@ void Engine::NotifyAppFocus(bool focused)
 void Engine::Tick(float seconds)
 {
     if (inFrame_) {
+        ZORVIKON_DEBUG_ASSERT(false, "a frame was started inside a frame");
         Log::Error("A frame was started inside a frame; it is skipped.");
         return;
     }
     if (!std::isfinite(seconds) || seconds < 0.0f) seconds = 0.0f;
+    RunningScope running(*this);
     inFrame_ = true;
     time_.BeginFrame(seconds);
     timers_.BeginFrame(time_.GameTime(), time_.RealTime());
@@ -415,7 +483,7 @@ void Engine::Tick(float seconds)
     RunPhase(FramePhase::Input);
     RunFirstFrameCalls();
     Walk(Component::FrameHook, [](Component& component) { component.OnFrame(); });
-    routines_.ResumeFrame(time_.FrameCount(), time_.GameTime(), time_.RealTime());
+    routines_.ResumeFrame();
     calls_.Run(time_.GameTime());
     timers_.Advance(time_.GameTime(), time_.RealTime());
     RunPhase(FramePhase::Tweens);

@@ -35,6 +35,14 @@
 
 namespace Zorvikon {
 
+class Engine;
+
+namespace SingleInstanceDetail {
+Component* Published(const Engine& engine, std::size_t slot);
+void Publish(Component& manager, std::size_t slot);
+void Unpublish(Engine& engine, std::size_t slot);
+}  // namespace SingleInstanceDetail
+
 // Points of the frame where front-ends and facilities plug their work in.
 enum class FramePhase { FixedStep, Input, Tweens, Draw };
 
@@ -53,9 +61,13 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine the running code belongs to: the most recently created one still alive.
+    // For the static facades of the framework only; everything else reaches its engine
+    // through what it serves (a component's or object's engine()). The engine whose call
+    // is running (a tick, a notification, a scene load, a component's lifecycle call),
+    // else the most recently created one still alive, whatever the order engines are
+    // created and destroyed in. With no engine alive it is a programmer error.
     static Engine& Current();
-    static bool HasCurrent() { return current_ != nullptr; }
+    static bool HasCurrent();
 
     Time& time() { return time_; }
     RoutineScheduler& routines() { return routines_; }
@@ -69,11 +81,11 @@ public:
     Resources& resources() { return resources_; }
 
     // State of a static facade for this run: made on first use, gone with the engine.
-    template <class T>
-    T& RunState()
+    template <class T, class... A>
+    T& RunState(A&&... arguments)
     {
         auto& slot = runStates_[std::type_index(typeid(T))];
-        if (!slot) slot = std::make_shared<T>();
+        if (!slot) slot = std::make_shared<T>(std::forward<A>(arguments)...);
         return *std::static_pointer_cast<T>(slot);
     }
 
@@ -172,13 +184,20 @@ private:
     void FinishBuild();
     void DestroyPending();
     void DestroyNow(Object& object);
+    void DestroyEverything();
     void DestroyComponentNow(Component& component);
     void RemoveObject(Object& object);
     void MarkSubtreeForDestroy(Object& object);
     Scene& SceneForNewObject(Object* parent);
 
-    static Engine* current_;
-    Engine* previous_;
+    // Marks this engine as the one whose code runs, for Current(), while alive.
+    class RunningScope {
+    public:
+        explicit RunningScope(Engine& engine);
+        ~RunningScope();
+        RunningScope(const RunningScope&) = delete;
+        RunningScope& operator=(const RunningScope&) = delete;
+    };
 
     Time time_;
     std::shared_ptr<Clock> clock_;
@@ -191,6 +210,11 @@ private:
     Timers timers_;
     std::unique_ptr<SceneManager> scenes_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> runStates_;
+    // The single instances published in this engine, by slot (see engine/single_instance.h).
+    std::vector<Handle<Component>> instances_;
+    friend Component* SingleInstanceDetail::Published(const Engine& engine, std::size_t slot);
+    friend void SingleInstanceDetail::Publish(Component& manager, std::size_t slot);
+    friend void SingleInstanceDetail::Unpublish(Engine& engine, std::size_t slot);
 
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> walks_[3];

@@ -5,8 +5,8 @@
 #include <exception>
 
 #include "engine/component.h"
-#include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/time.h"
 
 namespace Zorvikon {
 
@@ -24,9 +24,8 @@ void Routine::promise_type::unhandled_exception()
 namespace RoutineDetail {
 void Park(Routine::CoroutineHandle handle, RoutineWait wait)
 {
-    Engine& engine = Engine::Current();
-    const Time& time = engine.time();
-    engine.routines().Park(handle.promise().id, std::move(wait), time.FrameCount(), time.GameTime(), time.RealTime());
+    Routine::promise_type& promise = handle.promise();
+    promise.scheduler->Park(promise.id, std::move(wait));
 }
 }  // namespace RoutineDetail
 
@@ -41,6 +40,7 @@ RoutineId RoutineScheduler::Start(Component& owner, Routine routine)
     if (!handle) return 0;
     RoutineId id = nextId_++;
     handle.promise().id = id;
+    handle.promise().scheduler = this;
     records_.emplace(id, Record{handle, Handle<Component>(owner), {}, 0, 0.0, false, false});
     owner.routines_.push_back(id);
     Resume(id);
@@ -64,21 +64,21 @@ void RoutineScheduler::StopAll(Component& owner)
     for (RoutineId id : ids) Stop(id);
 }
 
-void RoutineScheduler::Park(RoutineId id, RoutineWait wait, std::int64_t frame, double gameTime, double realTime)
+void RoutineScheduler::Park(RoutineId id, RoutineWait wait)
 {
     auto found = records_.find(id);
     if (found == records_.end()) return;
     Record& record = found->second;
-    record.parkedFrame = frame;
+    record.parkedFrame = time_.FrameCount();
     switch (wait.kind) {
     case RoutineWait::Kind::EndOfFrame: endOfFrameWaiters_.push_back(id); break;
     case RoutineWait::Kind::FixedStep: fixedStepWaiters_.push_back(id); break;
     case RoutineWait::Kind::GameSeconds:
-        record.wakeTime = gameTime + wait.seconds;
+        record.wakeTime = time_.GameTime() + wait.seconds;
         frameWaiters_.push_back(id);
         break;
     case RoutineWait::Kind::RealSeconds:
-        record.wakeTime = realTime + wait.seconds;
+        record.wakeTime = time_.RealTime() + wait.seconds;
         frameWaiters_.push_back(id);
         break;
     default: frameWaiters_.push_back(id); break;
@@ -86,8 +86,11 @@ void RoutineScheduler::Park(RoutineId id, RoutineWait wait, std::int64_t frame, 
     record.wait = std::move(wait);
 }
 
-void RoutineScheduler::ResumeFrame(std::int64_t frame, double gameTime, double realTime)
+void RoutineScheduler::ResumeFrame()
 {
+    const std::int64_t frame = time_.FrameCount();
+    const double gameTime = time_.GameTime();
+    const double realTime = time_.RealTime();
     std::vector<RoutineId> waiting = std::move(frameWaiters_);
     frameWaiters_.clear();
     for (RoutineId id : waiting) {

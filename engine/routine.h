@@ -18,6 +18,8 @@
 namespace Zorvikon {
 
 class Component;
+class RoutineScheduler;
+class Time;
 using RoutineId = std::uint64_t;
 
 class Routine {
@@ -29,6 +31,8 @@ public:
         void return_void() {}
         void unhandled_exception();
         RoutineId id = 0;
+        // The scheduler of the owner's engine, set when the routine starts.
+        RoutineScheduler* scheduler = nullptr;
     };
     using CoroutineHandle = std::coroutine_handle<promise_type>;
 
@@ -114,7 +118,7 @@ inline RoutineDetail::Awaiter WaitFor(std::shared_ptr<AsyncOperation> operation)
 // while it runs is destroyed as soon as it parks or ends.
 class RoutineScheduler {
 public:
-    RoutineScheduler() = default;
+    explicit RoutineScheduler(const Time& time) : time_(time) {}
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
     ~RoutineScheduler();
@@ -125,9 +129,9 @@ public:
     bool IsRunning(RoutineId id) const { return records_.count(id) != 0; }
     std::size_t Count() const { return records_.size(); }
 
-    void Park(RoutineId id, RoutineWait wait, std::int64_t frame, double gameTime, double realTime);
+    void Park(RoutineId id, RoutineWait wait);
 
-    void ResumeFrame(std::int64_t frame, double gameTime, double realTime);
+    void ResumeFrame();
     void ResumeEndOfFrame();
     void ResumeFixedStep();
 
@@ -145,6 +149,7 @@ private:
     void Resume(RoutineId id);
     void Finish(RoutineId id);
 
+    const Time& time_;
     std::unordered_map<RoutineId, Record> records_;
     std::vector<RoutineId> frameWaiters_;
     std::vector<RoutineId> endOfFrameWaiters_;

@@ -76,6 +76,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex)
 
 void SceneManager::Load(int buildIndex)
 {
+    Engine::RunningScope running(engine_);
     engine_.RunBeforeFirstSceneHooks();
     for (Object* root : active_->RootObjects()) {
         Handle<Object> handle(root);

@@ -9,7 +9,7 @@ namespace Zorvikon::Glowpost {
 
 void Manager_GLP_Currencies::OnCreated()
 {
-    Manager_GLP_Currencies* existing = instance.Get();
+    Manager_GLP_Currencies* existing = instance.Get(*this);
     if (existing && existing != this && !existing->IsPendingDestroy()) {
         engine().Destroy(*this);
         return;
@@ -19,21 +19,13 @@ void Manager_GLP_Currencies::OnCreated()
 
 void Manager_GLP_Currencies::OnFirstFrame()
 {
-    GameManager* gameManager = GameManager::instance.Get();
+    GameManager* gameManager = GameManager::instance.Get(*this);
     if (!gameManager) {
         Log::Warning("\"" + Name() + "\" found no game manager; money changes are not forwarded.");
         return;
     }
-    gameManager->OnUpdateCoins.Subscribe(GameManager::OnUpdateCoinsDelegate(this, &Manager_GLP_Currencies::RaiseMoneyAtoms));
-    subscribedGameManager_ = gameManager;
-}
-
-// Not subscribed again when re-enabled: the subscription belongs to the first frame.
-void Manager_GLP_Currencies::OnDisabled()
-{
-    if (GameManager* gameManager = subscribedGameManager_.Get())
-        gameManager->OnUpdateCoins.Unsubscribe(GameManager::OnUpdateCoinsDelegate(this, &Manager_GLP_Currencies::RaiseMoneyAtoms));
-    subscribedGameManager_.Reset();
+    // Not subscribed again when re-enabled: the subscription belongs to the first frame.
+    KeepUntilDisabled(gameManager->OnUpdateCoins.Subscribe({this, &Manager_GLP_Currencies::RaiseMoneyAtoms}));
 }
 
 void Manager_GLP_Currencies::RaiseMoneyAtoms()

@@ -6,7 +6,7 @@
 
 #include "engine/channel.h"
 #include "engine/component.h"
-#include "engine/handle.h"
+#include "engine/single_instance.h"
 
 namespace Zorvikon {
 class GameManager;
@@ -16,8 +16,8 @@ namespace Zorvikon::Glowpost {
 
 class Manager_GLP_Currencies : public Component {
 public:
-    // The first live instance; a later duplicate removes itself.
-    static inline Handle<Manager_GLP_Currencies> instance;
+    // The first live instance of its engine; a later duplicate removes itself.
+    static inline SingleInstance<Manager_GLP_Currencies> instance;
 
     // Authored in the scene: raised with 0 on every change of the coins, either way.
     std::shared_ptr<FloatChannel> OnAddMoney;
@@ -25,12 +25,9 @@ public:
 protected:
     void OnCreated() override;
     void OnFirstFrame() override;
-    void OnDisabled() override;
 
 private:
     void RaiseMoneyAtoms();
-
-    Handle<GameManager> subscribedGameManager_;
 };
 
 }  // namespace Zorvikon::Glowpost

@@ -23,17 +23,17 @@ Object* ScreenRoot(const GlowpostFlow& flow)
     return canvas ? &canvas->object() : nullptr;
 }
 
-void GoToMenu()
+void GoToMenu(Engine& engine)
 {
-    Manager_Scene* manager = Manager_Scene::instance.Get();
-    if (manager && !SceneLoadRunning()) manager->GoToMenu();
+    Manager_Scene* manager = Manager_Scene::instance.Get(engine);
+    if (manager && !SceneLoadRunning(engine)) manager->GoToMenu();
 }
 
 }  // namespace
 
-bool SceneLoadRunning()
+bool SceneLoadRunning(Engine& engine)
 {
-    const Manager_Scene* manager = Manager_Scene::instance.Get();
+    const Manager_Scene* manager = Manager_Scene::instance.Get(engine);
     return manager && manager->asyncLoad() && !manager->asyncLoad()->IsDone();
 }
 
@@ -81,8 +81,8 @@ void AddGameControls(Engine& engine, GlowpostFlow& flow)
 
     // The menu is a button of the panel row, and Esc when no panel or popup takes it.
     if (Behaviour_GLP_PanelHost* panels = flow.screen.panels.Get()) {
-        flow.menuButton = panels->AddAction("Menu", "icon_menu", [] { GoToMenu(); });
-        panels->_onFreeEscape = [] { GoToMenu(); };
+        flow.menuButton = panels->AddAction("Menu", "icon_menu", [&engine] { GoToMenu(engine); });
+        panels->_onFreeEscape = [&engine] { GoToMenu(engine); };
     }
 
     // Every level finished completes the game scene in the flow: the level number follows.

@@ -13,7 +13,7 @@ struct GlowpostFlow;
 
 // True while the scene manager's last load has not finished: a second press of Play or of
 // the menu waits for it.
-bool SceneLoadRunning();
+bool SceneLoadRunning(Engine& engine);
 
 void AddTutorialControls(Engine& engine, GlowpostFlow& flow);
 void AddGameControls(Engine& engine, GlowpostFlow& flow);

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include "core/extension_component.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "game/likes.h"
+#include "game/view_registration.h"
 
 namespace Zorvikon::Glowpost {
 namespace {
@@ -29,27 +29,8 @@ void Raise(const std::shared_ptr<FloatChannel>& channel, float value)
 void Manager_GLP_Followers::OnEnabled()
 {
     // Registered at the end of the frame, so the first-frame initialisation runs unobserved.
-    Extension_Component::DoOnNextFrame(*this, [this] {
-        if (!IsActiveAndEnabled()) return;
-        if (OnAddLike) {
-            FloatChannel::Callback callback(this, &Manager_GLP_Followers::UpdateProgress);
-            OnAddLike->Unregister(callback);
-            OnAddLike->Register(callback);
-        }
-        if (OnUpgrade) {
-            IntChannel::ValueCallback callback(this, static_cast<void (Manager_GLP_Followers::*)(int)>(&Manager_GLP_Followers::UpdateMaxValue));
-            OnUpgrade->Unregister(callback);
-            OnUpgrade->Register(callback);
-        }
-    });
-}
-
-void Manager_GLP_Followers::OnDisabled()
-{
-    if (OnAddLike) OnAddLike->Unregister(FloatChannel::Callback(this, &Manager_GLP_Followers::UpdateProgress));
-    if (OnUpgrade)
-        OnUpgrade->Unregister(IntChannel::ValueCallback(
-            this, static_cast<void (Manager_GLP_Followers::*)(int)>(&Manager_GLP_Followers::UpdateMaxValue)));
+    RegisterAtEndOfFrame(*this, OnAddLike, FloatChannel::Callback(this, &Manager_GLP_Followers::UpdateProgress));
+    RegisterAtEndOfFrame(*this, OnUpgrade, IntChannel::ValueCallback(this, static_cast<void (Manager_GLP_Followers::*)(int)>(&Manager_GLP_Followers::UpdateMaxValue)));
 }
 
 void Manager_GLP_Followers::OnFirstFrame() { Initialize(); }
@@ -84,7 +65,7 @@ void Manager_GLP_Followers::UpdateProgress()
 
 void Manager_GLP_Followers::UpdateFill()
 {
-    Manager_GLP_Likes* likes = Manager_GLP_Likes::instance.Get();
+    Manager_GLP_Likes* likes = Manager_GLP_Likes::instance.Get(*this);
     if (!likes) Log::Warning("\"" + Name() + "\" found no likes manager; the progress counts as 0.");
     float progressLikes = likes ? static_cast<float>(likes->progressLikes()) : 0.0f;
     float fill = progressLikes / ValueOf(_maxProgress);

@@ -35,7 +35,6 @@ public:
 protected:
     void OnEnabled() override;
     void OnFirstFrame() override;
-    void OnDisabled() override;
 
 private:
     void Initialize();

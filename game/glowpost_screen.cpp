@@ -448,7 +448,7 @@ void BuildPanelHost(Engine& engine, Object& column, const GlowpostScene& scene, 
     if (Behaviour_GLP_KeyTap* keys = scene.keyTap.Get()) {
         keys->_blocked = [panels = Handle<Behaviour_GLP_PanelHost>(host), &engine] {
             const Behaviour_GLP_PanelHost* alive = panels.Get();
-            return (alive && alive->Blocking()) || TextInput::WantsText() || SettingsScreenShown(engine);
+            return (alive && alive->Blocking()) || TextInput::Of(engine).WantsText() || SettingsScreenShown(engine);
         };
     }
 

@@ -6,12 +6,7 @@ namespace Zorvikon::Glowpost {
 
 void Behaviour_GLP_KeyTap::OnEnabled()
 {
-    KeyInput::OnKeyDown().Subscribe(KeyInput::KeyEventList::Callback(this, &Behaviour_GLP_KeyTap::OnKeyDown));
-}
-
-void Behaviour_GLP_KeyTap::OnDisabled()
-{
-    KeyInput::OnKeyDown().Unsubscribe(KeyInput::KeyEventList::Callback(this, &Behaviour_GLP_KeyTap::OnKeyDown));
+    KeepUntilDisabled(KeyInput::Of(engine()).OnKeyDown().Subscribe({this, &Behaviour_GLP_KeyTap::OnKeyDown}));
 }
 
 void Behaviour_GLP_KeyTap::OnKeyDown(const KeyPress& press)

@@ -23,7 +23,6 @@ public:
 
 protected:
     void OnEnabled() override;
-    void OnDisabled() override;
 
 private:
     void OnKeyDown(const KeyPress& press);

@@ -55,7 +55,7 @@ void Manager_GLP_Likes::RemoveLike(std::int32_t amount)
 
 void Manager_GLP_Likes::ConvertLikesToMoney()
 {
-    GameManager* gameManager = GameManager::instance.Get();
+    GameManager* gameManager = GameManager::instance.Get(*this);
     if (!gameManager) {
         Log::Warning("No game manager to pay " + std::to_string(_progressLikes) + " progress likes to; the conversion is skipped.");
         return;
@@ -107,32 +107,20 @@ void Manager_GLP_Likes::SubscribeToEvents()
 {
     // Payout before reset: both sit on the same channel in this order.
     if (OnConversionButtonDown) {
-        OnConversionButtonDown->Register(VoidChannel::Callback(this, &Manager_GLP_Likes::ConvertLikesToMoney));
-        OnConversionButtonDown->Register(VoidChannel::Callback(this, &Manager_GLP_Likes::ResetProgressLikes));
+        KeepUntilDisabled(OnConversionButtonDown->Register({this, &Manager_GLP_Likes::ConvertLikesToMoney}));
+        KeepUntilDisabled(OnConversionButtonDown->Register({this, &Manager_GLP_Likes::ResetProgressLikes}));
     }
     if (OnLikeButtomDown)
-        OnLikeButtomDown->Register(FloatChannel::ValueCallback(this, static_cast<FloatHandler>(&Manager_GLP_Likes::AddLike)));
-    Store::Manager_Store* store = Store::Manager_Store::instance.Get();
+        KeepUntilDisabled(OnLikeButtomDown->Register(FloatChannel::ValueCallback(this, static_cast<FloatHandler>(&Manager_GLP_Likes::AddLike))));
+    Store::Manager_Store* store = Store::Manager_Store::instance.Get(*this);
     if (!store) {
         Log::Warning("\"" + Name() + "\" found no store; the likes per selfie will not follow the upgrades.");
         return;
     }
-    store->OnItemUsed.Subscribe(Delegate<void(const std::string&)>(this, &Manager_GLP_Likes::LoadLikesFromStore));
-    subscribedStore_ = store;
+    KeepUntilDisabled(store->OnItemUsed.Subscribe({this, &Manager_GLP_Likes::LoadLikesFromStore}));
 }
 
-void Manager_GLP_Likes::UnsubscribeToEvents()
-{
-    if (OnConversionButtonDown) {
-        OnConversionButtonDown->Unregister(VoidChannel::Callback(this, &Manager_GLP_Likes::ConvertLikesToMoney));
-        OnConversionButtonDown->Unregister(VoidChannel::Callback(this, &Manager_GLP_Likes::ResetProgressLikes));
-    }
-    if (OnLikeButtomDown)
-        OnLikeButtomDown->Unregister(FloatChannel::ValueCallback(this, static_cast<FloatHandler>(&Manager_GLP_Likes::AddLike)));
-    if (Store::Manager_Store* store = subscribedStore_.Get())
-        store->OnItemUsed.Unsubscribe(Delegate<void(const std::string&)>(this, &Manager_GLP_Likes::LoadLikesFromStore));
-    subscribedStore_.Reset();
-}
+void Manager_GLP_Likes::UnsubscribeToEvents() { DropConnections(); }
 
 void Manager_GLP_Likes::Save()
 {

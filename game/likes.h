@@ -10,7 +10,7 @@
 
 #include "engine/channel.h"
 #include "engine/component.h"
-#include "engine/handle.h"
+#include "engine/single_instance.h"
 
 namespace Zorvikon::Store {
 class Data_StoreItem;
@@ -27,8 +27,8 @@ struct LikesPerItem {
 
 class Manager_GLP_Likes : public Component {
 public:
-    // The most recently created likes manager; empty once it is destroyed.
-    static inline Handle<Manager_GLP_Likes> instance;
+    // The most recently created likes manager of its engine; empty once it is destroyed.
+    static inline SingleInstance<Manager_GLP_Likes> instance;
 
     static constexpr std::string_view TOTAL_SAVE_KEY = "GLP_Likes";
     static constexpr std::string_view PROGRESS_SAVE_KEY = "GLP_Likes_Progress";
@@ -74,8 +74,6 @@ private:
     std::int32_t _totalLikes = 0;
     std::int32_t _progressLikes = 0;
     std::int32_t _likesOfItem = 1;
-    // The store subscribed to, so the same one is unsubscribed from.
-    Handle<Store::Manager_Store> subscribedStore_;
 };
 
 }  // namespace Zorvikon::Glowpost

@@ -15,10 +15,10 @@
 namespace Zorvikon::Glowpost {
 namespace {
 
-void Play()
+void Play(Engine& engine)
 {
-    Manager_Scene* manager = Manager_Scene::instance.Get();
-    if (manager && !SceneLoadRunning()) manager->GoToCurrentScene();
+    Manager_Scene* manager = Manager_Scene::instance.Get(engine);
+    if (manager && !SceneLoadRunning(engine)) manager->GoToCurrentScene();
 }
 
 }  // namespace
@@ -44,10 +44,10 @@ Handle<Button> BuildMenuScene(Engine& engine)
     play.SetTargetGraphic(&chip);
     Object& label = Stretched(engine, "Label", playObject);
     AddText(label, 84, kOnAccent, TextAlignment::MiddleCenter, "Play");
-    play.onClick.AddAuthored(WiredEvent<>::Callback::Owned(play, [] { Play(); }));
+    play.onClick.AddAuthored(WiredEvent<>::Callback::Owned(play, [&play] { Play(play.engine()); }));
 
     auto playKey = std::make_shared<VoidChannel>("GLP Play Key");
-    playKey->Register(VoidChannel::Callback::Owned(play, [] { Play(); }));
+    playKey->Register(VoidChannel::Callback::Owned(play, [&play] { Play(play.engine()); }));
     auto& keys = playObject.AddComponent<Behaviour_GLP_KeyTap>();
     keys._keys = {Key::Enter, Key::Space, Key::Escape};
     keys.onTap = playKey;

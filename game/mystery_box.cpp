@@ -28,7 +28,7 @@ void Behaviour_GLP_MysteryBoxRewards::StartLevel()
 {
     // While an offer waits or shows its amount stays that of the level it was made for.
     if (offerPending_) return;
-    if (GameManager* game = GameManager::instance.Get()) game->CaptureStartValues();
+    if (GameManager* game = GameManager::instance.Get(*this)) game->CaptureStartValues();
 }
 
 void Behaviour_GLP_MysteryBoxRewards::FillBox()
@@ -42,7 +42,7 @@ void Behaviour_GLP_MysteryBoxRewards::OpenOffer()
     Behaviour_GLP_PanelHost* host = _host.Get();
     if (offerPending_ || !host) return;
     // A box found full at launch waits for the next level-up: an offer of nothing is no gift.
-    const GameManager* game = GameManager::instance.Get();
+    const GameManager* game = GameManager::instance.Get(*this);
     if (!game || !(game->coins > game->startCoins())) return;
     offerPending_ = true;
     const Handle<Behaviour_GLP_MysteryBoxRewards> self = *this;

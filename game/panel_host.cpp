@@ -49,12 +49,7 @@ std::string FirstLetter(const std::string& name) { return name.empty() ? std::st
 
 void Behaviour_GLP_PanelHost::OnEnabled()
 {
-    KeyInput::OnKeyDown().Subscribe(KeyInput::KeyEventList::Callback(this, &Behaviour_GLP_PanelHost::OnKeyDown));
-}
-
-void Behaviour_GLP_PanelHost::OnDisabled()
-{
-    KeyInput::OnKeyDown().Unsubscribe(KeyInput::KeyEventList::Callback(this, &Behaviour_GLP_PanelHost::OnKeyDown));
+    KeepUntilDisabled(KeyInput::Of(engine()).OnKeyDown().Subscribe({this, &Behaviour_GLP_PanelHost::OnKeyDown}));
 }
 
 void Behaviour_GLP_PanelHost::OnFirstFrame()

@@ -100,7 +100,6 @@ public:
 
 protected:
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnFirstFrame() override;
 
 private:

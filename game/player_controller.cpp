@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "core/extension_component.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "game/upgrade_order.h"
+#include "game/view_registration.h"
 #include "store/data_store_item.h"
 
 namespace Zorvikon::Glowpost {
@@ -50,17 +50,12 @@ void Behaviour_GLP_PlayerController::OnEnabled()
         _isLiking = false;
         _currentTime = 0.0f;
     }
-    Extension_Component::DoOnNextFrame(*this, [this] {
-        if (!IsActiveAndEnabled() || !onUpgrade) return;
-        IntChannel::ValueCallback callback(this, &Behaviour_GLP_PlayerController::UpdateCurrentUpgrade);
-        onUpgrade->Unregister(callback);  // enabled twice in one frame: still one registration
-        onUpgrade->Register(callback);
-    });
+    RegisterAtEndOfFrame(*this, onUpgrade, IntChannel::ValueCallback(this, &Behaviour_GLP_PlayerController::UpdateCurrentUpgrade));
 }
 
 void Behaviour_GLP_PlayerController::OnFirstFrame()
 {
-    Manager_GLP_UpgradeOrder* upgradeOrder = Manager_GLP_UpgradeOrder::instance.Get();
+    Manager_GLP_UpgradeOrder* upgradeOrder = Manager_GLP_UpgradeOrder::instance.Get(*this);
     if (!upgradeOrder) {
         Log::Warning("\"" + Name() + "\" found no upgrade order; it has no current upgrade.");
         return;
@@ -68,14 +63,9 @@ void Behaviour_GLP_PlayerController::OnFirstFrame()
     _currentUpgrade = upgradeOrder->GetCurrentUpgrade();
 }
 
-void Behaviour_GLP_PlayerController::OnDisabled()
-{
-    if (onUpgrade) onUpgrade->Unregister(IntChannel::ValueCallback(this, &Behaviour_GLP_PlayerController::UpdateCurrentUpgrade));
-}
-
 void Behaviour_GLP_PlayerController::UpdateCurrentUpgrade(int newUpgradeIndex)
 {
-    Manager_GLP_UpgradeOrder* upgradeOrder = Manager_GLP_UpgradeOrder::instance.Get();
+    Manager_GLP_UpgradeOrder* upgradeOrder = Manager_GLP_UpgradeOrder::instance.Get(*this);
     if (!upgradeOrder) {
         Log::Warning("\"" + Name() + "\" found no upgrade order; the current upgrade stays.");
         return;

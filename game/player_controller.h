@@ -33,7 +33,6 @@ public:
 protected:
     void OnEnabled() override;
     void OnFirstFrame() override;
-    void OnDisabled() override;
 
 private:
     Routine LikeRoutine();

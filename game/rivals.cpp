@@ -25,7 +25,7 @@ constexpr int kNameTries = 20;
 void Behaviour_GLP_Rivals::OnFirstFrame()
 {
     Setup();
-    if (!Manager_Ranking::instance) {
+    if (!Manager_Ranking::instance.Get(*this)) {
         Log::Warning("\"" + Name() + "\" found no ranking for the rivals.");
         return;
     }
@@ -38,7 +38,7 @@ void Behaviour_GLP_Rivals::AddPlayer()
 {
     Object* player = _player.Get();
     if (!player) return;
-    Manager_Ranking::instance->AddCompetitor(&player->transform());
+    Manager_Ranking::instance.Get(*this)->AddCompetitor(&player->transform());
     if (!_playerFollowers) return;
     // Placed at once, and again whenever the followers change (the callback dies with us).
     _playerFollowers->Changed().Register(FloatChannel::ValueCallback(this, &Behaviour_GLP_Rivals::ShowPlayerFollowers));
@@ -48,7 +48,7 @@ void Behaviour_GLP_Rivals::AddPlayer()
 void Behaviour_GLP_Rivals::ShowPlayerFollowers(float followers)
 {
     Object* player = _player.Get();
-    if (Manager_Ranking* ranking = Manager_Ranking::instance.Get(); ranking && player)
+    if (Manager_Ranking* ranking = Manager_Ranking::instance.Get(*this); ranking && player)
         ranking->UpdateCompetitorScore(&player->transform(), followers);
 }
 
@@ -68,7 +68,7 @@ std::string Behaviour_GLP_Rivals::NewName()
 void Behaviour_GLP_Rivals::AddRivals()
 {
     SettingsStore& settings = engine().settings();
-    Manager_Ranking& ranking = *Manager_Ranking::instance.Get();
+    Manager_Ranking& ranking = *Manager_Ranking::instance.Get(*this);
     for (std::size_t i = 0; i < _startingFollowers.size(); ++i) {
         std::string name = settings.GetString(RivalKey(i, "Name"));
         if (name.empty()) {
@@ -90,7 +90,7 @@ void Behaviour_GLP_Rivals::AddRivals()
 
 void Behaviour_GLP_Rivals::Grow()
 {
-    Manager_Ranking* ranking = Manager_Ranking::instance.Get();
+    Manager_Ranking* ranking = Manager_Ranking::instance.Get(*this);
     for (std::size_t i = 0; i < rivals_.size(); ++i) {
         Rival& rival = rivals_[i];
         rival.followers += (_growthPerSecond + rival.followers * _growthShare) * _updateInterval;

@@ -21,7 +21,7 @@ void GlowpostSceneLinks::OnFirstFrame()
 void GlowpostSceneLinks::LinkUpgradeUses()
 {
     Manager_GLP_UpgradeOrder* order = upgradeOrder.Get();
-    Store::Manager_Store* store = Store::Manager_Store::instance.Get();
+    Store::Manager_Store* store = Store::Manager_Store::instance.Get(*this);
     if (!order || !store) {
         Log::Warning("The upgrade uses are not linked: the upgrade order or the store is missing.");
         return;

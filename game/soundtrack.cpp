@@ -6,7 +6,7 @@ namespace Zorvikon::Glowpost {
 
 void Behaviour_GLP_Soundtrack::OnFirstFrame()
 {
-    if (Manager_Music* music = Manager_Music::instance.Get()) music->ChangeMusic(_music, _loop);
+    if (Manager_Music* music = Manager_Music::instance.Get(*this)) music->ChangeMusic(_music, _loop);
 }
 
 }  // namespace Zorvikon::Glowpost

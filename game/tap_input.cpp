@@ -7,12 +7,7 @@ namespace Zorvikon::Glowpost {
 
 void Behaviour_GLP_TapInput::OnEnabled()
 {
-    TouchInput::OnFingerTap().Subscribe(TouchInput::FingerEventList::Callback(this, &Behaviour_GLP_TapInput::TapLike));
-}
-
-void Behaviour_GLP_TapInput::OnDisabled()
-{
-    TouchInput::OnFingerTap().Unsubscribe(TouchInput::FingerEventList::Callback(this, &Behaviour_GLP_TapInput::TapLike));
+    KeepUntilDisabled(TouchInput::Of(engine()).OnFingerTap().Subscribe({this, &Behaviour_GLP_TapInput::TapLike}));
 }
 
 void Behaviour_GLP_TapInput::TapLike(const Finger& finger)

@@ -19,7 +19,6 @@ public:
 
 protected:
     void OnEnabled() override;
-    void OnDisabled() override;
 
 private:
     void TapLike(const Finger& finger);

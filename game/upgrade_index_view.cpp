@@ -13,13 +13,8 @@ void UpgradeIndexView::OnEnabled()
 // The channel carries only the steps taken in this run.
 void UpgradeIndexView::OnFirstFrame()
 {
-    if (const Manager_GLP_UpgradeOrder* order = Manager_GLP_UpgradeOrder::instance.Get())
+    if (const Manager_GLP_UpgradeOrder* order = Manager_GLP_UpgradeOrder::instance.Get(*this))
         ShowUpgrade(order->currentUpgradeIndex());
-}
-
-void UpgradeIndexView::OnDisabled()
-{
-    Unregister(onUpgrade, IntChannel::ValueCallback(this, &UpgradeIndexView::ShowUpgrade));
 }
 
 }  // namespace Zorvikon::Glowpost

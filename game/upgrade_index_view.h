@@ -17,7 +17,6 @@ public:
 protected:
     void OnEnabled() override;
     void OnFirstFrame() override;
-    void OnDisabled() override;
 
     virtual void ShowUpgrade(int currentIndex) = 0;
 };

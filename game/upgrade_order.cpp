@@ -50,7 +50,7 @@ void Manager_GLP_UpgradeOrder::Upgrade()
 
 void Manager_GLP_UpgradeOrder::OnCreated()
 {
-    Manager_GLP_UpgradeOrder* existing = instance.Get();
+    Manager_GLP_UpgradeOrder* existing = instance.Get(*this);
     if (existing && existing != this) {
         engine().Destroy(*this);
         return;

@@ -8,6 +8,7 @@
 #include "engine/channel.h"
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "engine/single_instance.h"
 #include "engine/variable.h"
 
 namespace Zorvikon::Store {
@@ -20,7 +21,7 @@ class Manager_GLP_UpgradeOrder : public Component {
 public:
     using UpgradeList = std::vector<std::shared_ptr<Store::Data_StoreItem>>;
 
-    static inline Handle<Manager_GLP_UpgradeOrder> instance;
+    static inline SingleInstance<Manager_GLP_UpgradeOrder> instance;
     static constexpr std::string_view UPGRADE_INDEX_KEY = "UpgradeIndex";
 
     // Authored in the scene: the chain in order (index 0 is the starting equipment) and the

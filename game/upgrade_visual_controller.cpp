@@ -14,20 +14,12 @@ const UpgradeVisual* Behaviour_GLP_UpgradeVisualController::currentVisual() cons
 
 void Behaviour_GLP_UpgradeVisualController::OnEnabled()
 {
-    Store::Manager_Store* store = Store::Manager_Store::instance.Get();
+    Store::Manager_Store* store = Store::Manager_Store::instance.Get(*this);
     if (!store) {
         Log::Warning("\"" + Name() + "\" found no store; the look will not follow the upgrades.");
         return;
     }
-    store->OnItemUsed.Subscribe(Delegate<void(const std::string&)>(this, &Behaviour_GLP_UpgradeVisualController::TryToChangeVisual));
-    subscribedStore_ = store;
-}
-
-void Behaviour_GLP_UpgradeVisualController::OnDisabled()
-{
-    if (Store::Manager_Store* store = subscribedStore_.Get())
-        store->OnItemUsed.Unsubscribe(Delegate<void(const std::string&)>(this, &Behaviour_GLP_UpgradeVisualController::TryToChangeVisual));
-    subscribedStore_.Reset();
+    KeepUntilDisabled(store->OnItemUsed.Subscribe({this, &Behaviour_GLP_UpgradeVisualController::TryToChangeVisual}));
 }
 
 void Behaviour_GLP_UpgradeVisualController::TryToChangeVisual(const std::string& upgradeId)

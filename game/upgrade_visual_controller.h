@@ -45,7 +45,6 @@ public:
 
 protected:
     void OnEnabled() override;
-    void OnDisabled() override;
 
 private:
     void TryToChangeVisual(const std::string& upgradeId);
@@ -53,7 +52,6 @@ private:
 
     // An index, not a pointer: the authored list may still grow.
     std::ptrdiff_t _currentVisual = -1;
-    Handle<Store::Manager_Store> subscribedStore_;
 };
 
 }  // namespace Zorvikon::Glowpost

@@ -70,7 +70,7 @@ void View_GLP_DailyRewards::Grant(std::size_t index)
         Log::Warning("The daily reward " + std::to_string(index) + " has no coins authored; it pays nothing.");
         return;
     }
-    GameManager* game = GameManager::instance.Get();
+    GameManager* game = GameManager::instance.Get(*this);
     if (!game) {
         Log::Warning("The daily reward found no game manager to pay " + DisplayNumber(_coins[index]) + " coins to.");
         return;

@@ -15,11 +15,6 @@ void View_GLP_Followers::OnEnabled()
     RegisterAtEndOfFrame(*this, OnGainFollowers, FloatChannel::ValueCallback(this, &View_GLP_Followers::UpdateText));
 }
 
-void View_GLP_Followers::OnDisabled()
-{
-    Unregister(OnGainFollowers, FloatChannel::ValueCallback(this, &View_GLP_Followers::UpdateText));
-}
-
 void View_GLP_Followers::UpdateText(float /*numberOfFollowers*/)
 {
     Text* text = _text.Get();

@@ -25,7 +25,6 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
-    void OnDisabled() override;
 
 private:
     // The channel's value is not shown: the shared variable is the count.

@@ -31,7 +31,6 @@ void View_GLP_LevelBar::OnFirstFrame()
 
 void View_GLP_LevelBar::OnDisabled()
 {
-    Unregister(OnProgressUpdate, FloatChannel::ValueCallback(this, &View_GLP_LevelBar::UpdateSlider));
     tween_.Kill();
     wait_.Kill();
     levelingUp_ = false;

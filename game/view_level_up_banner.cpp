@@ -26,7 +26,7 @@ void View_GLP_LevelUpBanner::Announce()
 {
     Behaviour_GLP_PanelHost* host = _host.Get();
     const Manager_GLP_Followers* followers = _followers.Get();
-    const Manager_GLP_Likes* likes = Manager_GLP_Likes::instance.Get();
+    const Manager_GLP_Likes* likes = Manager_GLP_Likes::instance.Get(*this);
     if (!host || !followers || !likes) {
         Log::Warning("\"" + Name() + "\" has no panel host, followers or likes manager; the level-up is not shown.");
         return;

@@ -16,7 +16,7 @@ namespace Zorvikon::Glowpost {
 
 void View_GLP_LikeEffect::SpawnText()
 {
-    Manager_GLP_Likes* likes = Manager_GLP_Likes::instance.Get();
+    Manager_GLP_Likes* likes = Manager_GLP_Likes::instance.Get(*this);
     if (!likes) {
         Log::Warning("\"" + Name() + "\" found no likes manager; no like effect is shown.");
         return;

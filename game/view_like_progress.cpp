@@ -16,11 +16,6 @@ void View_GLP_LikeProgress::OnEnabled()
     RegisterAtEndOfFrame(*this, onWaitingLike, FloatChannel::ValueCallback(this, &View_GLP_LikeProgress::UpdateImage));
 }
 
-void View_GLP_LikeProgress::OnDisabled()
-{
-    Unregister(onWaitingLike, FloatChannel::ValueCallback(this, &View_GLP_LikeProgress::UpdateImage));
-}
-
 void View_GLP_LikeProgress::ResetTimer()
 {
     if (Image* image = TimerImageOrWarn()) image->SetFillAmount(0.0f);

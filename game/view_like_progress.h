@@ -28,7 +28,6 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
-    void OnDisabled() override;
 
 private:
     void UpdateImage(float currentTime);

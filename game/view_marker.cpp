@@ -17,11 +17,6 @@ void View_GLP_Marker::OnEnabled()
     RegisterAtEndOfFrame(*this, OnMaxValueUpdate, FloatChannel::ValueCallback(this, &View_GLP_Marker::UpdateText));
 }
 
-void View_GLP_Marker::OnDisabled()
-{
-    Unregister(OnMaxValueUpdate, FloatChannel::ValueCallback(this, &View_GLP_Marker::UpdateText));
-}
-
 void View_GLP_Marker::UpdateText(float /*upgradeIndex*/)
 {
     Text* text = _text.Get();

@@ -26,7 +26,6 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
-    void OnDisabled() override;
 
 private:
     // The channel's value is not used: the goal is read from the shared variable.

@@ -16,11 +16,6 @@ void View_GLP_PoseSprite::OnEnabled()
     RegisterAtEndOfFrame(*this, OnPoseChange, VoidChannel::Callback(this, &View_GLP_PoseSprite::UpdateSprite));
 }
 
-void View_GLP_PoseSprite::OnDisabled()
-{
-    Unregister(OnPoseChange, VoidChannel::Callback(this, &View_GLP_PoseSprite::UpdateSprite));
-}
-
 std::string View_GLP_PoseSprite::SpriteForPose() const
 {
     const Animator* animator = _animator.Get();

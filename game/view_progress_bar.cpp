@@ -17,11 +17,6 @@ void View_GLP_ProgressBar::OnEnabled()
     RegisterAtEndOfFrame(*this, OnProgressUpdate, FloatChannel::ValueCallback(this, &View_GLP_ProgressBar::UpdateSlider));
 }
 
-void View_GLP_ProgressBar::OnDisabled()
-{
-    Unregister(OnProgressUpdate, FloatChannel::ValueCallback(this, &View_GLP_ProgressBar::UpdateSlider));
-}
-
 void View_GLP_ProgressBar::UpdateSlider(float /*currentProgress*/)
 {
     // Earlier calls stay scheduled, and the call goes on while the view is disabled; it is

@@ -29,7 +29,6 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
-    void OnDisabled() override;
 
 private:
     // The channel's value is not used: the fill is read when the delay has passed.

@@ -1,5 +1,6 @@
-// How the screen views join a channel: registered at the end of the frame they were
-// enabled in, after every first-frame step, and left at once when disabled.
+// How the loop's components and views join a channel: registered at the end of the frame
+// they were enabled in, after every first-frame step, and left when disabled (the
+// component keeps the connection until then).
 #pragma once
 
 #include <memory>
@@ -19,14 +20,8 @@ void RegisterAtEndOfFrame(Component& view, const std::shared_ptr<ChannelType>& c
         if (!view.IsActiveAndEnabled()) return;
         // Enabled twice in one frame: still one registration.
         channel->Unregister(callback);
-        channel->Register(callback);
+        view.KeepUntilDisabled(channel->Register(callback));
     });
-}
-
-template <class ChannelType, class Callback>
-void Unregister(const std::shared_ptr<ChannelType>& channel, const Callback& callback)
-{
-    if (channel) channel->Unregister(callback);
 }
 
 }  // namespace Zorvikon::Glowpost

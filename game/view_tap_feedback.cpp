@@ -15,14 +15,14 @@ void View_GLP_TapFeedback::OnEnabled()
 {
     if (onTap) onTap->Register(VoidChannel::Callback(this, &View_GLP_TapFeedback::Tapped));
     if (onLikeStart) onLikeStart->Register(VoidChannel::Callback(this, &View_GLP_TapFeedback::SelfieStarted));
-    TouchInput::OnFingerTap().Subscribe(TouchInput::FingerEventList::Callback(this, &View_GLP_TapFeedback::FlashAt));
+    TouchInput::Of(engine()).OnFingerTap().Subscribe(TouchInput::FingerEventList::Callback(this, &View_GLP_TapFeedback::FlashAt));
 }
 
 void View_GLP_TapFeedback::OnDisabled()
 {
     if (onTap) onTap->Unregister(VoidChannel::Callback(this, &View_GLP_TapFeedback::Tapped));
     if (onLikeStart) onLikeStart->Unregister(VoidChannel::Callback(this, &View_GLP_TapFeedback::SelfieStarted));
-    TouchInput::OnFingerTap().Unsubscribe(TouchInput::FingerEventList::Callback(this, &View_GLP_TapFeedback::FlashAt));
+    TouchInput::Of(engine()).OnFingerTap().Unsubscribe(TouchInput::FingerEventList::Callback(this, &View_GLP_TapFeedback::FlashAt));
 }
 
 void View_GLP_TapFeedback::SelfieStarted() { startFrame_ = engine().time().FrameCount(); }

@@ -22,16 +22,10 @@ void View_GLP_TotalLikes::OnEnabled()
 // The channels carry no value to replay, so the loaded total is shown here.
 void View_GLP_TotalLikes::OnFirstFrame() { UpdateText(); }
 
-void View_GLP_TotalLikes::OnDisabled()
-{
-    Unregister(OnAddLike, FloatChannel::Callback(this, &View_GLP_TotalLikes::UpdateText));
-    Unregister(OnRemoveLike, FloatChannel::Callback(this, &View_GLP_TotalLikes::UpdateText));
-}
-
 void View_GLP_TotalLikes::UpdateText()
 {
     Text* text = _text.Get();
-    Manager_GLP_Likes* likes = Manager_GLP_Likes::instance.Get();
+    Manager_GLP_Likes* likes = Manager_GLP_Likes::instance.Get(*this);
     if (!text || !likes) {
         Log::Warning("\"" + Name() + "\" has no text widget or likes manager; the likes are not shown.");
         return;

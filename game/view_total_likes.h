@@ -25,7 +25,6 @@ protected:
     void OnCreated() override;
     void OnEnabled() override;
     void OnFirstFrame() override;
-    void OnDisabled() override;
 
 private:
     void UpdateText();

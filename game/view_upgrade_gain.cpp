@@ -14,8 +14,8 @@ void View_GLP_UpgradeGain::OnCreated() { _text = GetComponent<Text>(); }
 void View_GLP_UpgradeGain::ShowUpgrade(int currentIndex)
 {
     Text* text = _text.Get();
-    const Manager_GLP_UpgradeOrder* order = Manager_GLP_UpgradeOrder::instance.Get();
-    const Manager_GLP_Likes* likes = Manager_GLP_Likes::instance.Get();
+    const Manager_GLP_UpgradeOrder* order = Manager_GLP_UpgradeOrder::instance.Get(*this);
+    const Manager_GLP_Likes* likes = Manager_GLP_Likes::instance.Get(*this);
     if (!text || !order || !likes) {
         Log::Warning("\"" + Name() + "\" has no text, upgrade order or likes manager; the gain is not shown.");
         return;

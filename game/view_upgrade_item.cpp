@@ -24,32 +24,18 @@ void SetText(const Handle<Text>& widget, std::string text)
 
 }  // namespace
 
+// Every subscription is kept until the view is disabled.
 void View_GLP_UpgradeItem::OnEnabled()
 {
-    if (onUpgrade) onUpgrade->Register(IntChannel::ValueCallback(this, &View_GLP_UpgradeItem::UpdateItem));
-    if (Button* button = _buyButton.Get()) {
-        button->onClick.AddListener(Delegate<void()>(this, &View_GLP_UpgradeItem::BuyCurrentItem));
-        subscribedButton_ = button;
-    } else {
+    if (onUpgrade) KeepUntilDisabled(onUpgrade->Register({this, &View_GLP_UpgradeItem::UpdateItem}));
+    if (Button* button = _buyButton.Get())
+        KeepUntilDisabled(button->onClick.AddListener({this, &View_GLP_UpgradeItem::BuyCurrentItem}));
+    else
         Log::Warning("\"" + Name() + "\" has no buy button; the upgrade cannot be bought here.");
-    }
-    if (GameManager* gameManager = GameManager::instance.Get()) {
-        gameManager->OnUpdateCoins.Subscribe(Delegate<void()>(this, &View_GLP_UpgradeItem::UpdateButton));
-        subscribedGameManager_ = gameManager;
-    } else {
+    if (GameManager* gameManager = GameManager::instance.Get(*this))
+        KeepUntilDisabled(gameManager->OnUpdateCoins.Subscribe({this, &View_GLP_UpgradeItem::UpdateButton}));
+    else
         Log::Warning("\"" + Name() + "\" found no game manager; the button does not follow the coins.");
-    }
-}
-
-void View_GLP_UpgradeItem::OnDisabled()
-{
-    if (onUpgrade) onUpgrade->Unregister(IntChannel::ValueCallback(this, &View_GLP_UpgradeItem::UpdateItem));
-    if (Button* button = subscribedButton_.Get())
-        button->onClick.RemoveListener(Delegate<void()>(this, &View_GLP_UpgradeItem::BuyCurrentItem));
-    if (GameManager* gameManager = subscribedGameManager_.Get())
-        gameManager->OnUpdateCoins.Unsubscribe(Delegate<void()>(this, &View_GLP_UpgradeItem::UpdateButton));
-    subscribedButton_ = nullptr;
-    subscribedGameManager_ = nullptr;
 }
 
 void View_GLP_UpgradeItem::OnFirstFrame()
@@ -60,7 +46,7 @@ void View_GLP_UpgradeItem::OnFirstFrame()
 
 std::optional<bool> View_GLP_UpgradeItem::HasNextUpgrade() const
 {
-    Manager_GLP_UpgradeOrder* upgradeOrder = Manager_GLP_UpgradeOrder::instance.Get();
+    Manager_GLP_UpgradeOrder* upgradeOrder = Manager_GLP_UpgradeOrder::instance.Get(*this);
     if (!upgradeOrder || !_currentUpgradeIndex) {
         Log::Warning("\"" + Name() + "\" found no upgrade order or current upgrade index; the button stays.");
         return std::nullopt;
@@ -80,7 +66,7 @@ void View_GLP_UpgradeItem::UpdateItem(int /*currentId*/)
         }
     }
 
-    Store::Manager_Store* store = Store::Manager_Store::instance.Get();
+    Store::Manager_Store* store = Store::Manager_Store::instance.Get(*this);
     const Store::Data_StoreSection* section =
         store && !store->instancedSections.empty() ? store->instancedSections.front().get() : nullptr;
     std::ptrdiff_t owned = -1;
@@ -115,7 +101,7 @@ void View_GLP_UpgradeItem::Show(const Store::Data_StoreItem& item)
 {
     if (Image* icon = _icon.Get()) icon->sprite = item.sprite;
     SetText(_name, item.exhibitionName);
-    if (Manager_GLP_Likes* likes = Manager_GLP_Likes::instance.Get())
+    if (Manager_GLP_Likes* likes = Manager_GLP_Likes::instance.Get(*this))
         SetText(_quantity, DisplayNumber(likes->GetLikeAmountFromItem(item.id)));
     else
         Log::Warning("\"" + Name() + "\" found no likes manager; the likes per selfie are not shown.");
@@ -131,7 +117,7 @@ void View_GLP_UpgradeItem::UpdateButton()
         object().SetActive(false);
         return;
     }
-    GameManager* gameManager = GameManager::instance.Get();
+    GameManager* gameManager = GameManager::instance.Get(*this);
     Button* button = _buyButton.Get();
     if (!gameManager || !button || !_currentShowingItem) {
         Log::Warning("\"" + Name() + "\" has no game manager, buy button or shown upgrade; the button stays.");
@@ -147,7 +133,7 @@ void View_GLP_UpgradeItem::UpdateButton()
 
 void View_GLP_UpgradeItem::BuyCurrentItem()
 {
-    Store::Manager_Store* store = Store::Manager_Store::instance.Get();
+    Store::Manager_Store* store = Store::Manager_Store::instance.Get(*this);
     if (!store) {
         Log::Warning("\"" + Name() + "\" found no store; the upgrade is not bought.");
         return;
@@ -156,7 +142,7 @@ void View_GLP_UpgradeItem::BuyCurrentItem()
     // the next upgrade, which is not owned, and using that one would be refused.
     const std::shared_ptr<Store::Data_StoreItem> bought = _currentShowingItem;
     store->BuyItem(bought);
-    if (Store::Manager_Store* storeAfter = Store::Manager_Store::instance.Get()) storeAfter->UseItem(bought);
+    if (Store::Manager_Store* storeAfter = Store::Manager_Store::instance.Get(*this)) storeAfter->UseItem(bought);
 }
 
 }  // namespace Zorvikon::Glowpost

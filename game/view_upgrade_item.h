@@ -43,7 +43,6 @@ public:
 protected:
     void OnEnabled() override;
     void OnFirstFrame() override;
-    void OnDisabled() override;
 
 private:
     // The index value is not used: the owned items of the store's first section decide.
@@ -55,9 +54,6 @@ private:
     void Show(const Store::Data_StoreItem& item);
 
     std::shared_ptr<Store::Data_StoreItem> _currentShowingItem;
-    // What was subscribed to, so the same ones are left.
-    Handle<GameManager> subscribedGameManager_;
-    Handle<Button> subscribedButton_;
 };
 
 }  // namespace Zorvikon::Glowpost

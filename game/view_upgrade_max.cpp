@@ -14,7 +14,7 @@ namespace Zorvikon::Glowpost {
 void View_GLP_UpgradeMax::ShowUpgrade(int currentIndex)
 {
     Object* maxed = _maxed.Get();
-    const Manager_GLP_UpgradeOrder* order = Manager_GLP_UpgradeOrder::instance.Get();
+    const Manager_GLP_UpgradeOrder* order = Manager_GLP_UpgradeOrder::instance.Get(*this);
     if (!maxed || !order) {
         Log::Warning("\"" + Name() + "\" has nothing to show or no upgrade order; the card shows no MAX.");
         return;
@@ -27,7 +27,7 @@ void View_GLP_UpgradeMax::ShowUpgrade(int currentIndex)
     if (Image* icon = _icon.Get()) icon->sprite = last.sprite;
     if (Text* name = _name.Get()) name->text = last.exhibitionName;
     if (Text* quantity = _quantity.Get()) {
-        const Manager_GLP_Likes* likes = Manager_GLP_Likes::instance.Get();
+        const Manager_GLP_Likes* likes = Manager_GLP_Likes::instance.Get(*this);
         quantity->text = likes ? DisplayNumber(likes->GetLikeAmountFromItem(last.id)) : "";
     }
 }

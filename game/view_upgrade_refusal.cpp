@@ -21,12 +21,12 @@ namespace Zorvikon::Glowpost {
 
 void View_GLP_UpgradeRefusal::OnEnabled()
 {
-    TouchInput::OnFingerDown().Subscribe(TouchInput::FingerEventList::Callback(this, &View_GLP_UpgradeRefusal::OnFingerDown));
+    TouchInput::Of(engine()).OnFingerDown().Subscribe(TouchInput::FingerEventList::Callback(this, &View_GLP_UpgradeRefusal::OnFingerDown));
 }
 
 void View_GLP_UpgradeRefusal::OnDisabled()
 {
-    TouchInput::OnFingerDown().Unsubscribe(TouchInput::FingerEventList::Callback(this, &View_GLP_UpgradeRefusal::OnFingerDown));
+    TouchInput::Of(engine()).OnFingerDown().Unsubscribe(TouchInput::FingerEventList::Callback(this, &View_GLP_UpgradeRefusal::OnFingerDown));
     shake_.Kill(true);
     flash_.Kill(true);
 }
@@ -37,7 +37,7 @@ void View_GLP_UpgradeRefusal::OnFingerDown(const Finger& finger)
     if (!button || button->Interactable() || !button->IsActiveAndEnabled()) return;
     // At once when the finger goes down (the press that would buy comes up later), on this
     // card and on nothing drawn over it (a panel's dim, a popup).
-    const Graphic* hit = Ui::HitTest(finger.ScreenPosition);
+    const Graphic* hit = Ui::HitTest(engine(), finger.ScreenPosition);
     if (!hit || (&hit->object() != &object() && !hit->object().IsDescendantOf(object()))) return;
     Refuse();
 }
@@ -58,7 +58,7 @@ void View_GLP_UpgradeRefusal::Refuse()
                      .SetUpdate(true);
     }
     const View_GLP_UpgradeItem* item = _upgradeItem.Get();
-    const GameManager* game = GameManager::instance.Get();
+    const GameManager* game = GameManager::instance.Get(*this);
     RectTransform* chip = _chip.Get();
     if (!_note.IsSet() || !item || !item->currentShowingItem() || !game || !chip) return;
     const double missing = std::max(0.0, std::ceil(static_cast<double>(item->currentShowingItem()->price - game->coins)));

@@ -108,9 +108,9 @@ Behaviour_GLP_WelcomeBack::Earnings Behaviour_GLP_WelcomeBack::Grant(double away
     Earnings earnings;
     earnings.awaySeconds = awaySeconds;
     earnings.capped = awaySeconds > _maxAwaySeconds;
-    Manager_GLP_Likes* likes = Manager_GLP_Likes::instance.Get();
+    Manager_GLP_Likes* likes = Manager_GLP_Likes::instance.Get(*this);
     Manager_GLP_Followers* followers = _followers.Get();
-    GameManager* game = GameManager::instance.Get();
+    GameManager* game = GameManager::instance.Get(*this);
     if (!likes || !followers || !game || !(_timeToLike > 0.0f)) {
         Log::Warning("\"" + Name() + "\" has no likes manager, followers, game manager or idle time; nothing is earned.");
         return earnings;

@@ -29,7 +29,7 @@ void Behaviour_BlockSpawner::OnFirstFrame() { Initialize(); }
 
 void Behaviour_BlockSpawner::SubscribeToEvents()
 {
-    GameManager* game = GameManager::instance.Get();
+    GameManager* game = GameManager::instance.Get(*this);
     if (!game) {
         Log::Error("The block spawner \"" + object().Name() + "\" found no game manager; it spawns only its start.");
         return;
@@ -118,7 +118,7 @@ void Behaviour_BlockSpawner::StopSpawn()
 Routine Behaviour_BlockSpawner::SpawnRoutine()
 {
     for (;;) {
-        const GameManager* game = GameManager::instance.Get();
+        const GameManager* game = GameManager::instance.Get(*this);
         if (!game || game->gameState != GameState::Play) co_return;
         co_await WaitSeconds(_spawnRate);
         TryToSpawn(_numberOfBlockToSpawn);

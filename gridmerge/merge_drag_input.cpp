@@ -17,7 +17,7 @@ void Behaviour_MergeDragInput::OnFrame()
 
 void Behaviour_MergeDragInput::InputStep()
 {
-    const Finger* finger = MergeInput::PlayingFinger();
+    const Finger* finger = MergeInput::PlayingFinger(engine());
     if (!finger) return;
     const std::optional<Ray> ray = MergeInput::FingerRay(engine(), *finger);
     if (!ray) return;

@@ -17,7 +17,7 @@ bool Behaviour_MergeDrawInput::IsMerging() const
 void Behaviour_MergeDrawInput::OnFrame()
 {
     if (IsMerging()) return;
-    const Finger* finger = MergeInput::PlayingFinger();
+    const Finger* finger = MergeInput::PlayingFinger(engine());
     if (!finger) return;
     const std::optional<Ray> ray = MergeInput::FingerRay(engine(), *finger);
     if (!ray) return;

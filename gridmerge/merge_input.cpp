@@ -11,11 +11,11 @@
 
 namespace Zorvikon::GridMerge::MergeInput {
 
-const Finger* PlayingFinger()
+const Finger* PlayingFinger(Engine& engine)
 {
-    const GameManager* game = GameManager::instance.Get();
+    const GameManager* game = GameManager::instance.Get(engine);
     if (!game || game->gameState != GameState::Play) return nullptr;
-    const std::vector<Finger>& fingers = TouchInput::Fingers();
+    const std::vector<Finger>& fingers = TouchInput::Of(engine).Fingers();
     if (fingers.empty() || fingers.front().StartedOverGui) return nullptr;
     return &fingers.front();
 }

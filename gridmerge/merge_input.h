@@ -24,7 +24,7 @@ namespace MergeInput {
 
 // The first finger of the touch facility while the game is played and that finger did not
 // start over the UI; otherwise nothing.
-const Finger* PlayingFinger();
+const Finger* PlayingFinger(Engine& engine);
 // From the main camera through the finger; nothing without a main camera.
 std::optional<Ray> FingerRay(Engine& engine, const Finger& finger);
 // The closest hit on the layers, if any.

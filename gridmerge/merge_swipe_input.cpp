@@ -17,18 +17,12 @@ constexpr float kAxisShare = 0.99f;
 void Behaviour_MergeSwipeInput::OnEnabled()
 {
     Extension_Component::DoOnNextFrame(*this, [this] {
-        if (!IsActiveAndEnabled() || subscribed_) return;
-        TouchInput::OnFingerSwipe().Subscribe({this, &Behaviour_MergeSwipeInput::OnSwipe});
-        subscribed_ = true;
+        if (!IsActiveAndEnabled() || subscribed_.IsConnected()) return;
+        subscribed_ = TouchInput::Of(engine()).OnFingerSwipe().Subscribe({this, &Behaviour_MergeSwipeInput::OnSwipe});
     });
 }
 
-void Behaviour_MergeSwipeInput::OnDisabled()
-{
-    if (!subscribed_) return;
-    TouchInput::OnFingerSwipe().Unsubscribe({this, &Behaviour_MergeSwipeInput::OnSwipe});
-    subscribed_ = false;
-}
+void Behaviour_MergeSwipeInput::OnDisabled() { subscribed_.Disconnect(); }
 
 void Behaviour_MergeSwipeInput::OnFirstFrame()
 {
@@ -37,7 +31,7 @@ void Behaviour_MergeSwipeInput::OnFirstFrame()
 
 void Behaviour_MergeSwipeInput::OnSwipe(const Finger& finger)
 {
-    const glm::vec2 delta = finger.SwipeScreenDelta() / TouchInput::ScalingFactor();
+    const glm::vec2 delta = finger.SwipeScreenDelta() / TouchInput::Of(engine()).ScalingFactor();
     const float length = glm::length(delta);
     if (!(length > 0.0f) || !std::isfinite(length)) return;
     Slide(delta / length);

@@ -44,7 +44,7 @@ private:
 
     std::shared_ptr<GridCell> _myCell;
     Tween _movementTween;
-    bool subscribed_ = false;
+    ScopedConnection subscribed_;
 };
 
 }  // namespace Zorvikon::GridMerge

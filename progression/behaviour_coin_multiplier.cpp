@@ -13,7 +13,7 @@ namespace Zorvikon {
 float Behaviour_CoinMultiplier::EarnAmount() const
 {
     if (granted_) return *granted_;
-    const GameManager* game = GameManager::instance.Get();
+    const GameManager* game = GameManager::instance.Get(*this);
     const Behaviour_Multiplier* multiplier = GetComponent<Behaviour_Multiplier>();
     if (!game || !multiplier) return 0.0f;
     const float amount = std::round(multiplier->currentMultiplier() * (game->coins - game->startCoins()));
@@ -24,7 +24,7 @@ void Behaviour_CoinMultiplier::OnFirstFrame()
 {
     UpdateTexts();
     // The coins may change while the offer is shown; the texts keep promising what a grant gives.
-    if (GameManager* game = GameManager::instance.Get())
+    if (GameManager* game = GameManager::instance.Get(*this))
         game->OnUpdateCoins.Subscribe(GameManager::OnUpdateCoinsDelegate(this, &Behaviour_CoinMultiplier::UpdateTexts));
     Behaviour_Multiplier* multiplier = GetComponent<Behaviour_Multiplier>();
     if (!multiplier) {
@@ -49,7 +49,7 @@ void Behaviour_CoinMultiplier::Earn()
                   " coins in this level; nothing is granted again.");
         return;
     }
-    GameManager* game = GameManager::instance.Get();
+    GameManager* game = GameManager::instance.Get(*this);
     if (!game) {
         Log::Warning("Behaviour_CoinMultiplier on \"" + Name() + "\" found no game manager; nothing is granted.");
         return;

@@ -7,7 +7,7 @@
 
 void Behaviour_ExampleRankingTest::OnFirstFrame()
 {
-    Manager_Ranking* ranking = Manager_Ranking::instance.Get();
+    Manager_Ranking* ranking = Manager_Ranking::instance.Get(*this);
     if (!ranking) {
         Zorvikon::Log::Warning("\"" + Name() + "\" found no ranking to fill.");
         return;
@@ -23,7 +23,7 @@ void Behaviour_ExampleRankingTest::OnFirstFrame()
 
 void Behaviour_ExampleRankingTest::SetNewScores()
 {
-    Manager_Ranking* ranking = Manager_Ranking::instance.Get();
+    Manager_Ranking* ranking = Manager_Ranking::instance.Get(*this);
     if (!ranking) return;
     for (const auto& handle : _exampleCompetitors)
         if (Zorvikon::Object* competitor = handle.Get())

@@ -25,12 +25,7 @@ std::string Behaviour_FakeNameGenerator::GetRandomName()
 void Behaviour_FakeNameGenerator::OnEnabled()
 {
     if (engine().application().IsDevelopmentBuild())
-        Zorvikon::KeyInput::OnKeyDown().Subscribe({this, &Behaviour_FakeNameGenerator::OnKeyDown});
-}
-
-void Behaviour_FakeNameGenerator::OnDisabled()
-{
-    Zorvikon::KeyInput::OnKeyDown().Unsubscribe({this, &Behaviour_FakeNameGenerator::OnKeyDown});
+        KeepUntilDisabled(Zorvikon::KeyInput::Of(engine()).OnKeyDown().Subscribe({this, &Behaviour_FakeNameGenerator::OnKeyDown}));
 }
 
 void Behaviour_FakeNameGenerator::OnKeyDown(const Zorvikon::KeyPress& press)

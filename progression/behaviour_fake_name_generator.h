@@ -29,7 +29,6 @@ protected:
     void Setup();
     void OnFirstFrame() override { Setup(); }
     void OnEnabled() override;
-    void OnDisabled() override;
 
 private:
     void OnKeyDown(const Zorvikon::KeyPress& press);

@@ -26,7 +26,7 @@ float SortKey(float score) { return std::isnan(score) ? -std::numeric_limits<flo
 
 void Manager_Ranking::OnCreated()
 {
-    Manager_Ranking* existing = instance.Get();
+    Manager_Ranking* existing = instance.Get(*this);
     if (existing && existing != this) {
         engine().Destroy(*this);
         return;

@@ -11,6 +11,7 @@
 #include "engine/callback_list.h"
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "engine/single_instance.h"
 #include "progression/ranking_entry.h"
 
 class Manager_Ranking : public Zorvikon::Component {
@@ -18,7 +19,7 @@ public:
     using Entry = std::shared_ptr<RankingEntry>;
 
     // The first manager; a later one removes itself.
-    static inline Zorvikon::Handle<Manager_Ranking> instance;
+    static inline Zorvikon::SingleInstance<Manager_Ranking> instance;
 
     int _numberOfEntriesHighlighted = 0;
     float _widthSizeModifier = 0.0f;

@@ -29,7 +29,7 @@ void View_EarnText::OnFrame()
 void View_EarnText::UpdateText()
 {
     Text* text = text_.Get();
-    const GameManager* game = GameManager::instance.Get();
+    const GameManager* game = GameManager::instance.Get(*this);
     if (!text || !game) return;
     text->text = _prefix + DisplayNumber(std::round(game->coins - game->startCoins())) + _sufix;
 }

@@ -14,7 +14,7 @@ void View_GemCoinScoreText::OnFirstFrame() { SubscribeToEvents(); }
 // The subscription stays for the component's life; it is silenced when the component dies.
 void View_GemCoinScoreText::SubscribeToEvents()
 {
-    GameManager* game = GameManager::instance.Get();
+    GameManager* game = GameManager::instance.Get(*this);
     if (!game) {
         Zorvikon::Log::Warning("View_GemCoinScoreText on \"" + Name() + "\" found no game manager; the text stays as it is.");
         return;
@@ -37,17 +37,17 @@ void View_GemCoinScoreText::SubscribeToEvents()
 
 void View_GemCoinScoreText::UpdateCoinsText()
 {
-    if (GameManager* game = GameManager::instance.Get()) Show(game->coins);
+    if (GameManager* game = GameManager::instance.Get(*this)) Show(game->coins);
 }
 
 void View_GemCoinScoreText::UpdateGemsText()
 {
-    if (GameManager* game = GameManager::instance.Get()) Show(game->gems);
+    if (GameManager* game = GameManager::instance.Get(*this)) Show(game->gems);
 }
 
 void View_GemCoinScoreText::UpdateScoreText()
 {
-    if (GameManager* game = GameManager::instance.Get()) Show(game->score);
+    if (GameManager* game = GameManager::instance.Get(*this)) Show(game->score);
 }
 
 void View_GemCoinScoreText::Show(float value)

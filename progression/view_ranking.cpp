@@ -38,7 +38,7 @@ void View_Ranking::OnEnabled()
 void View_Ranking::SubscribeToEvents()
 {
     if (subscribed_) return;
-    Manager_Ranking* manager = Manager_Ranking::instance.Get();
+    Manager_Ranking* manager = Manager_Ranking::instance.Get(*this);
     if (!manager) {
         Zorvikon::Log::Warning("The ranking screen \"" + Name() + "\" found no ranking to show.");
         return;
@@ -52,7 +52,7 @@ void View_Ranking::UnsubscribeToEvents()
 {
     if (!subscribed_) return;
     subscribed_ = false;
-    Manager_Ranking* manager = Manager_Ranking::instance.Get();
+    Manager_Ranking* manager = Manager_Ranking::instance.Get(*this);
     if (!manager) return;
     manager->OnCompetitorAddedAction.Unsubscribe({this, &View_Ranking::AddEntryPosition});
     manager->onRankingUpdated().RemoveListener({this, &View_Ranking::UpdateRankingUI});
@@ -60,7 +60,7 @@ void View_Ranking::UnsubscribeToEvents()
 
 void View_Ranking::AddMissingRows()
 {
-    const Manager_Ranking* manager = Manager_Ranking::instance.Get();
+    const Manager_Ranking* manager = Manager_Ranking::instance.Get(*this);
     if (!manager) return;
     const std::vector<View_RankingEntry*> rows = Rows();
     // A copy: making a row runs its code, which may touch the ranking.
@@ -91,7 +91,7 @@ void View_Ranking::AddEntryPosition(const std::shared_ptr<RankingEntry>& competi
 
 void View_Ranking::UpdateRankingUI()
 {
-    const Manager_Ranking* manager = Manager_Ranking::instance.Get();
+    const Manager_Ranking* manager = Manager_Ranking::instance.Get(*this);
     Zorvikon::Object* parent = _entryParent.Get();
     if (!manager || !parent) return;
     const std::vector<View_RankingEntry*> rows = Rows();

@@ -47,7 +47,7 @@ void View_RankingEntry::OnEnabled()
 void View_RankingEntry::SubscribeToEvents()
 {
     if (subscribed_ || !_myEntry) return;
-    Manager_Ranking* manager = Manager_Ranking::instance.Get();
+    Manager_Ranking* manager = Manager_Ranking::instance.Get(*this);
     if (manager) manager->onRankingUpdated().AddListener({this, &View_RankingEntry::UpdateEntry});
     _myEntry->_OnNameUpdated.Subscribe({this, &View_RankingEntry::UpdateName});
     subscribed_ = true;
@@ -56,7 +56,7 @@ void View_RankingEntry::SubscribeToEvents()
 void View_RankingEntry::UnsubscribeToEvents()
 {
     if (!subscribed_) return;
-    if (Manager_Ranking* manager = Manager_Ranking::instance.Get())
+    if (Manager_Ranking* manager = Manager_Ranking::instance.Get(*this))
         manager->onRankingUpdated().RemoveListener({this, &View_RankingEntry::UpdateEntry});
     if (_myEntry) _myEntry->_OnNameUpdated.Unsubscribe({this, &View_RankingEntry::UpdateName});
     subscribed_ = false;
@@ -64,7 +64,7 @@ void View_RankingEntry::UnsubscribeToEvents()
 
 int View_RankingEntry::Index() const
 {
-    const Manager_Ranking* manager = Manager_Ranking::instance.Get();
+    const Manager_Ranking* manager = Manager_Ranking::instance.Get(*this);
     return manager && _myEntry ? manager->IndexOf(*_myEntry) : -1;
 }
 
@@ -80,7 +80,7 @@ void View_RankingEntry::UpdateScore()
     Zorvikon::Text* text = _scoreText.Get();
     if (!text || !_myEntry) return;
     const float score = _myEntry->competitorScore();
-    const Manager_Ranking* manager = Manager_Ranking::instance.Get();
+    const Manager_Ranking* manager = Manager_Ranking::instance.Get(*this);
     if (!_usePercentage) {
         text->text = Zorvikon::DisplayNumber(score);
         return;
@@ -109,7 +109,7 @@ void View_RankingEntry::UpdateSize()
     Zorvikon::RectTransform* rect = _entryRectTransform.Get();
     if (!rect) return;
     rect->sizeDelta = _entryDefaultSize;
-    const Manager_Ranking* manager = Manager_Ranking::instance.Get();
+    const Manager_Ranking* manager = Manager_Ranking::instance.Get(*this);
     const int index = Index();
     if (!manager || index < 0) return;
     const int highlighted = manager->numberOfEntriesHighlighted();

@@ -41,12 +41,12 @@ void Behaviour_SceneLoader::RestartCurrentScene() { StartRoutine(RestartSceneAsy
 
 void Behaviour_SceneLoader::LoadSceneManagerCurrentScene()
 {
-    if (Manager_Scene* manager = Manager_Scene::instance.Get()) manager->GoToCurrentScene();
+    if (Manager_Scene* manager = Manager_Scene::instance.Get(*this)) manager->GoToCurrentScene();
 }
 
 void Behaviour_SceneLoader::CompleteCurrentSceneOnManager()
 {
-    if (Manager_Scene* manager = Manager_Scene::instance.Get()) manager->CompleteCurrentScene();
+    if (Manager_Scene* manager = Manager_Scene::instance.Get(*this)) manager->CompleteCurrentScene();
 }
 
 Routine Behaviour_SceneLoader::LoadSceneAsync(int id)

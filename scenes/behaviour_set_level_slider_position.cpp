@@ -6,7 +6,7 @@ namespace Zorvikon {
 
 void Behaviour_SetLevelSliderPosition::TrySetPosition()
 {
-    View_LevelSlider* slider = View_LevelSlider::instance.Get();
+    View_LevelSlider* slider = View_LevelSlider::instance.Get(*this);
     if (!slider) return;
     if (_startPosition)
         slider->SetStartTransform(&transform());

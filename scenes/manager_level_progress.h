@@ -10,6 +10,7 @@
 #include "engine/callback_list.h"
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "engine/single_instance.h"
 
 namespace Zorvikon {
 
@@ -23,7 +24,7 @@ struct LevelObject {
 class Manager_LevelProgress : public Component {
 public:
     // The most recently created one.
-    static inline Handle<Manager_LevelProgress> instance;
+    static inline SingleInstance<Manager_LevelProgress> instance;
 
     static constexpr std::string_view LEVEL_INDEX_KEY = "_levelIndex";
     static constexpr std::string_view LEVEL_COUNTER_KEY = "_levelCounter";

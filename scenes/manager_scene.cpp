@@ -27,7 +27,7 @@ const SceneSequence* Manager_Scene::currentSequecen() const
 
 void Manager_Scene::OnCreated()
 {
-    Manager_Scene* existing = instance.Get();
+    Manager_Scene* existing = instance.Get(*this);
     if (existing && existing != this && !existing->IsPendingDestroy()) {
         engine().Destroy(object());
         return;

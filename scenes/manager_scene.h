@@ -14,6 +14,7 @@
 #include "engine/async_operation.h"
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "engine/single_instance.h"
 #include "engine/object_template.h"
 #include "scenes/scene_sequence.h"
 
@@ -30,7 +31,7 @@ public:
     };
 
     // The live manager; the first one wins and a later one removes its own object.
-    static inline Handle<Manager_Scene> instance;
+    static inline SingleInstance<Manager_Scene> instance;
 
     static constexpr std::string_view SAVE_ENABLE_KEY = SaveSwitch::KEY;
     // Suffixes of the saved entries, after `_saveKEY`.

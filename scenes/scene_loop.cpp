@@ -9,7 +9,7 @@ int NextLoopSceneIndex(int activeIndex, int lastIndex) { return activeIndex == l
 
 void ContinueSceneLoop(Engine& engine, int lastIndex, const std::function<void(int buildIndex)>& loadIndex)
 {
-    if (Manager_Scene* manager = Manager_Scene::instance.Get()) {
+    if (Manager_Scene* manager = Manager_Scene::instance.Get(engine)) {
         manager->GoToNextScene();
         return;
     }

@@ -22,7 +22,7 @@ void View_FakeSceneProgress::OnFirstFrame()
 void View_FakeSceneProgress::UpdateText()
 {
     if (!Enabled()) return;
-    const Manager_Scene* manager = Manager_Scene::instance.Get();
+    const Manager_Scene* manager = Manager_Scene::instance.Get(*this);
     if (!manager) {
         Log::Warning("Manager_Scene not found by `" + object().Name() + ", text update will not work...`");
         return;

@@ -11,7 +11,7 @@ namespace Zorvikon {
 
 void View_LevelSlider::OnCreated()
 {
-    View_LevelSlider* existing = instance.Get();
+    View_LevelSlider* existing = instance.Get(*this);
     if (existing && existing != this && !existing->IsPendingDestroy()) {
         engine().Destroy(*this);
         return;
@@ -67,7 +67,7 @@ void View_LevelSlider::StartSlider()
 
 void View_LevelSlider::UpdateSlider()
 {
-    const GameManager* game = GameManager::instance.Get();
+    const GameManager* game = GameManager::instance.Get(*this);
     if (!_updateSlider || !game || game->gameState != GameState::Play || !Ready()) return;
     _levelSlider->SetValue(-Distance());
 }

@@ -6,6 +6,7 @@
 
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "engine/single_instance.h"
 
 namespace Zorvikon {
 
@@ -18,7 +19,7 @@ public:
     enum class CompareAxis : std::int32_t { X = 0, Y = 1, Z = 2, All = 3 };
 
     // The first live one; a later one removes itself (its component only).
-    static inline Handle<View_LevelSlider> instance;
+    static inline SingleInstance<View_LevelSlider> instance;
 
     // Authored or set at run time.
     CompareAxis _axisToComapre = CompareAxis::All;

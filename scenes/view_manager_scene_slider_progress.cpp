@@ -13,7 +13,7 @@ void View_ManagerSceneSliderProgress::OnFirstFrame()
 {
     _followsLoader = _customSceneLoader.IsAlive();
     if (_followsLoader) return;
-    const Manager_Scene* manager = Manager_Scene::instance.Get();
+    const Manager_Scene* manager = Manager_Scene::instance.Get(*this);
     if (!manager || !manager->asyncLoad() || manager->asyncLoad()->IsDone()) engine().Destroy(object());
 }
 
@@ -24,7 +24,7 @@ void View_ManagerSceneSliderProgress::OnFrame()
     const AsyncOperation* load = nullptr;
     if (_followsLoader) {
         if (const Behaviour_SceneLoader* loader = _customSceneLoader.Get()) load = loader->asyncLoad().get();
-    } else if (const Manager_Scene* manager = Manager_Scene::instance.Get()) {
+    } else if (const Manager_Scene* manager = Manager_Scene::instance.Get(*this)) {
         load = manager->asyncLoad().get();
     }
     if (load) slider->SetValue(load->Progress());

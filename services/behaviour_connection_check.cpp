@@ -10,9 +10,9 @@ namespace Zorvikon {
 
 namespace {
 
-bool Playing()
+bool Playing(const Component& asker)
 {
-    GameManager* manager = GameManager::instance.Get();
+    GameManager* manager = GameManager::instance.Get(asker);
     return manager && manager->gameState == GameState::Play;
 }
 
@@ -29,13 +29,13 @@ void Behaviour_ConnectionCheck::CheckConnection() { StartRoutine(CheckInternetCo
 
 Routine Behaviour_ConnectionCheck::CheckInternetConnection()
 {
-    if (!Playing()) co_return;
+    if (!Playing(*this)) co_return;
     std::shared_ptr<HttpRequest> probe = PlatformServices::Of(engine()).Http().Get(_probeUrl);
     co_await WaitFor(probe);
     if (probe->Succeeded()) co_return;
 
     Log::Warning("The connection probe to " + _probeUrl + " failed: " + probe->Response().error);
-    GameManager* manager = GameManager::instance.Get();
+    GameManager* manager = GameManager::instance.Get(*this);
     if (_pauseGame && manager && manager->gameState != GameState::Pause) manager->PauseGame();
     OnConnectionLost.Invoke();
     CancelCall(CHECK_CALL);
@@ -43,7 +43,7 @@ Routine Behaviour_ConnectionCheck::CheckInternetConnection()
 
 void Behaviour_ConnectionCheck::LoseConnectionWithoutProbe()
 {
-    if (engine().application().IsEditor() || !Playing()) return;
+    if (engine().application().IsEditor() || !Playing(*this)) return;
     OnConnectionLost.Invoke();
     CancelCall(CHECK_CALL);
 }

@@ -14,16 +14,9 @@ void Behaviour_IAPListener::OnCreated()
 
 void Behaviour_IAPListener::OnFirstFrame()
 {
-    ZorvikIAP::OnPurchaseStart().Subscribe({this, &Behaviour_IAPListener::ForwardStart});
-    ZorvikIAP::OnPurchaseSucess().Subscribe({this, &Behaviour_IAPListener::ForwardSucess});
-    ZorvikIAP::OnPurchaseFailed().Subscribe({this, &Behaviour_IAPListener::ForwardFail});
-}
-
-void Behaviour_IAPListener::OnDisabled()
-{
-    ZorvikIAP::OnPurchaseStart().Unsubscribe({this, &Behaviour_IAPListener::ForwardStart});
-    ZorvikIAP::OnPurchaseSucess().Unsubscribe({this, &Behaviour_IAPListener::ForwardSucess});
-    ZorvikIAP::OnPurchaseFailed().Unsubscribe({this, &Behaviour_IAPListener::ForwardFail});
+    KeepUntilDisabled(ZorvikIAP::OnPurchaseStart().Subscribe({this, &Behaviour_IAPListener::ForwardStart}));
+    KeepUntilDisabled(ZorvikIAP::OnPurchaseSucess().Subscribe({this, &Behaviour_IAPListener::ForwardSucess}));
+    KeepUntilDisabled(ZorvikIAP::OnPurchaseFailed().Subscribe({this, &Behaviour_IAPListener::ForwardFail}));
 }
 
 bool Behaviour_IAPListener::Concerns(const std::string& fullId) const

@@ -20,7 +20,6 @@ public:
 protected:
     void OnCreated() override;
     void OnFirstFrame() override;
-    void OnDisabled() override;
 
 private:
     bool Concerns(const std::string& fullId) const;

@@ -15,7 +15,7 @@ constexpr float HardAmounts[PackCount] = {10.0f, 20.0f, 55.0f, 120.0f, 250.0f, 7
 
 GameManager* Manager(const std::string& what)
 {
-    GameManager* manager = GameManager::instance.Get();
+    GameManager* manager = GameManager::instance.Get(Engine::Current());
     if (!manager) Log::Warning("No game manager: the " + what + " of the purchase are not granted.");
     return manager;
 }

@@ -45,9 +45,9 @@ void Behaviour_DefaultDebuggerOptions::InitialzieDefaultDebugActions()
                               "Restarting scene `" + sceneName + "`");
     ZorvikDebugger::AddAction(&Behaviour_DefaultDebuggerOptions::LoopContinueScene, "Next Scene", "Progression", "");
     ZorvikDebugger::AddAction({}, "Log Scene Name", "Progression", sceneName);
-    ZorvikDebugger::AddAction([] { if (GameManager* manager = GameManager::instance.Get()) manager->WinGame(); },
+    ZorvikDebugger::AddAction([game] { if (GameManager* manager = GameManager::instance.Get(*game)) manager->WinGame(); },
                               "Win Game", "Progression", "You win :)");
-    ZorvikDebugger::AddAction([] { if (GameManager* manager = GameManager::instance.Get()) manager->LoseGame(); },
+    ZorvikDebugger::AddAction([game] { if (GameManager* manager = GameManager::instance.Get(*game)) manager->LoseGame(); },
                               "Lose Game", "Progression", "You Lose :(");
     ZorvikDebugger::AddAction([game] { game->time().SetTimeScale(game->time().TimeScale() * 1.25f); }, "Speed x1.25",
                               "Progression", "Speed UP");
@@ -55,9 +55,9 @@ void Behaviour_DefaultDebuggerOptions::InitialzieDefaultDebugActions()
                               "Progression", "Speed Down");
     ZorvikDebugger::AddAction([game] { game->time().SetTimeScale(1.0f); }, " Speed Reset", "Progression", "Speed Reset");
     // Straight into the counters: nothing is told or saved, as a tester's shortcut should be.
-    ZorvikDebugger::AddAction([] { if (GameManager* manager = GameManager::instance.Get()) manager->coins = kMaxCurrency; },
+    ZorvikDebugger::AddAction([game] { if (GameManager* manager = GameManager::instance.Get(*game)) manager->coins = kMaxCurrency; },
                               "Max Coins", "Resources", "Adding coins...");
-    ZorvikDebugger::AddAction([] { if (GameManager* manager = GameManager::instance.Get()) manager->gems = kMaxCurrency; },
+    ZorvikDebugger::AddAction([game] { if (GameManager* manager = GameManager::instance.Get(*game)) manager->gems = kMaxCurrency; },
                               "Max Gems", "Resources", "Adding gems...");
     ZorvikDebugger::AddAction([monitor = _performanceMonitor] { FlipActive(monitor); }, "Performance Monitor", "Debug",
                               "Switch performance monitor...");

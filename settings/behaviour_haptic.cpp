@@ -22,7 +22,7 @@ void Behaviour_Haptic::PlayHaptic()
 
 void Behaviour_Haptic::PlayHaptic(const std::string& haptic)
 {
-    if (Manager_Haptic* manager = Manager_Haptic::instance.Get()) manager->PlayVibration(haptic);
+    if (Manager_Haptic* manager = Manager_Haptic::instance.Get(*this)) manager->PlayVibration(haptic);
 }
 
 }  // namespace Zorvikon

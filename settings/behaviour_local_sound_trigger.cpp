@@ -14,6 +14,6 @@ void Behaviour_LocalSoundTrigger::PlayLocalSoundSimultaneous(const std::string& 
 
 void Behaviour_LocalSoundTrigger::Play(const std::string& soundName, bool simultaneous)
 {
-    if (Manager_Audio* audio = Manager_Audio::instance.Get())
+    if (Manager_Audio* audio = Manager_Audio::instance.Get(*this))
         audio->PlaySFX(soundName, false, simultaneous, _localAudioSource.Get());
 }

@@ -8,6 +8,7 @@
 
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "engine/single_instance.h"
 
 namespace Zorvikon {
 class AudioClip;
@@ -22,7 +23,7 @@ struct Audio {
 class Manager_Audio : public Zorvikon::Component {
 public:
     // The most recently created audio manager; empty once it is destroyed.
-    static inline Zorvikon::Handle<Manager_Audio> instance;
+    static inline Zorvikon::SingleInstance<Manager_Audio> instance;
 
     std::vector<Audio> audios;
 

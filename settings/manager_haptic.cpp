@@ -8,7 +8,7 @@ using namespace Zorvikon;
 
 void Manager_Haptic::OnCreated()
 {
-    if (instance && instance.Get() != this) {
+    if (Manager_Haptic* existing = instance.Get(*this); existing && existing != this) {
         engine().Destroy(*this);
         return;
     }

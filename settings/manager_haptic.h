@@ -8,6 +8,7 @@
 #include "engine/component.h"
 #include "engine/haptics/haptic_device.h"
 #include "engine/handle.h"
+#include "engine/single_instance.h"
 
 struct Vibration {
     std::string _name;
@@ -19,7 +20,7 @@ struct Vibration {
 class Manager_Haptic : public Zorvikon::Component {
 public:
     // The first haptic manager created that is still alive.
-    static inline Zorvikon::Handle<Manager_Haptic> instance;
+    static inline Zorvikon::SingleInstance<Manager_Haptic> instance;
 
     std::vector<Vibration> _vibrations;
 

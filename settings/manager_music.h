@@ -7,6 +7,7 @@
 
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "engine/single_instance.h"
 
 namespace Zorvikon {
 class AudioClip;
@@ -20,7 +21,7 @@ struct Music {
 class Manager_Music : public Zorvikon::Component {
 public:
     // The most recently created music manager; empty once it is destroyed.
-    static inline Zorvikon::Handle<Manager_Music> instance;
+    static inline Zorvikon::SingleInstance<Manager_Music> instance;
 
     std::vector<Music> musics;
 

@@ -10,7 +10,7 @@ namespace Zorvikon {
 
 void Manager_ZorvikDebugger::OnCreated()
 {
-    if (Manager_ZorvikDebugger* living = instance.Get(); living && living != this) {
+    if (Manager_ZorvikDebugger* living = instance.Get(*this); living && living != this) {
         living->ShowPanel();
         engine().Destroy(object());
         return;

@@ -9,6 +9,7 @@
 
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "engine/single_instance.h"
 #include "engine/object_template.h"
 #include "settings/debug_action.h"
 
@@ -19,7 +20,7 @@ class Text;
 class Manager_ZorvikDebugger : public Component {
 public:
     // The living menu.
-    static inline Handle<Manager_ZorvikDebugger> instance;
+    static inline SingleInstance<Manager_ZorvikDebugger> instance;
     static constexpr std::string_view SAVE_KEY = "DEBUGGER_ENABLE";
 
     // Authored by the menu's template.

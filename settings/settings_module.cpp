@@ -29,7 +29,7 @@ void RegisterSettingsModule(Engine& engine, const SettingsModuleSetup& setup)
 bool SettingsScreenShown(const Engine& engine)
 {
     if (engine.FindObject(ZorvikSecretCode::SCREEN_NAME)) return true;
-    const Manager_ZorvikDebugger* menu = Manager_ZorvikDebugger::instance.Get();
+    const Manager_ZorvikDebugger* menu = Manager_ZorvikDebugger::instance.Get(engine);
     return menu && menu->PanelShown();
 }
 

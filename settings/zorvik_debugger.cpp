@@ -24,9 +24,10 @@ bool ZorvikDebugger::CanEnableDebugger()
 
 void ZorvikDebugger::Initialize()
 {
-    if (Manager_ZorvikDebugger::instance || !CanEnableDebugger()) return;
+    Engine& engine = Engine::Current();
+    if (Manager_ZorvikDebugger::instance.Get(engine) || !CanEnableDebugger()) return;
     InstantiateDebugger();
-    if (Manager_ZorvikDebugger* menu = Manager_ZorvikDebugger::instance.Get()) menu->HidePanel();
+    if (Manager_ZorvikDebugger* menu = Manager_ZorvikDebugger::instance.Get(engine)) menu->HidePanel();
 }
 
 void ZorvikDebugger::InstantiateDebugger()

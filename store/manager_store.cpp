@@ -32,7 +32,7 @@ void Manager_Store::OnCreated()
 
 void Manager_Store::SetSingleton()
 {
-    Manager_Store* existing = instance.Get();
+    Manager_Store* existing = instance.Get(*this);
     if (existing && existing != this && !existing->IsPendingDestroy()) {
         if (!_replacePersistent) {
             engine().Destroy(*this);

@@ -11,6 +11,7 @@
 #include "engine/component.h"
 #include "engine/delegate.h"
 #include "engine/handle.h"
+#include "engine/single_instance.h"
 #include "store/data_store_item.h"
 #include "store/data_store_section.h"
 #include "store/item_record.h"
@@ -30,8 +31,8 @@ public:
     using OnFailBuyItemEv = CallbackList<>;
     using ItemRef = std::shared_ptr<Data_StoreItem>;
 
-    // The single instance; empty once it is destroyed.
-    static inline Handle<Manager_Store> instance;
+    // The single instance of its engine; empty once it is destroyed.
+    static inline SingleInstance<Manager_Store> instance;
 
     // Entry i: the parent of the views of authored section i.
     std::vector<Handle<Object>> sectionsInstanceRoot;

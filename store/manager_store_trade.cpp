@@ -12,9 +12,9 @@
 namespace Zorvikon::Store {
 namespace {
 
-GameManager* LiveGameManager(std::string_view forWhat)
+GameManager* LiveGameManager(const Manager_Store& store, std::string_view forWhat)
 {
-    GameManager* gameManager = GameManager::instance.Get();
+    GameManager* gameManager = GameManager::instance.Get(store);
     if (!gameManager) Log::Error("No game manager to " + std::string(forWhat) + ".");
     return gameManager;
 }
@@ -29,7 +29,7 @@ bool Manager_Store::CanBuyItem(const Data_StoreItem& instanceItem) const
     }
     if (instanceItem.currency == Currencies::IAP) return true;
     if (instanceItem.currency == Currencies::Coins || instanceItem.currency == Currencies::Gems) {
-        GameManager* gameManager = LiveGameManager("pay for " + instanceItem._name);
+        GameManager* gameManager = LiveGameManager(*this, "pay for " + instanceItem._name);
         if (!gameManager) return false;
         float funds = instanceItem.currency == Currencies::Coins ? gameManager->coins : gameManager->gems;
         if (instanceItem.price > funds) {
@@ -82,7 +82,7 @@ void Manager_Store::BuyItemFree(const ItemRef& item)
     // The refund cancels the withdrawal of the completion, in the same currency and
     // without a notification of its own; in-app and rewarded items cost nothing here.
     if (instanceItem->currency == Currencies::Coins || instanceItem->currency == Currencies::Gems) {
-        if (GameManager* gameManager = LiveGameManager("refund " + instanceItem->_name)) {
+        if (GameManager* gameManager = LiveGameManager(*this, "refund " + instanceItem->_name)) {
             float& funds = instanceItem->currency == Currencies::Coins ? gameManager->coins : gameManager->gems;
             funds += instanceItem->price;
         }
@@ -163,7 +163,7 @@ void Manager_Store::EndRewarded()
 void Manager_Store::WithdrawItemPrice(const Data_StoreItem& item)
 {
     if (item.currency != Currencies::Coins && item.currency != Currencies::Gems) return;
-    GameManager* gameManager = LiveGameManager("withdraw the price of " + item._name);
+    GameManager* gameManager = LiveGameManager(*this, "withdraw the price of " + item._name);
     if (!gameManager) return;
     if (item.currency == Currencies::Gems) {
         gameManager->AddGems(-item.price);

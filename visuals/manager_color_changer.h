@@ -7,6 +7,7 @@
 
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "engine/single_instance.h"
 
 class Data_ColorData;
 
@@ -15,7 +16,7 @@ namespace Zorvikon::ColorChanger {
 class Manager_ColorChanger : public Component {
 public:
     // The newest manager; a later one takes over from an earlier one.
-    static inline Handle<Manager_ColorChanger> instance;
+    static inline SingleInstance<Manager_ColorChanger> instance;
 
     // The palettes on offer, by position.
     std::vector<std::shared_ptr<Data_ColorData>> _colorsData;

@@ -33,7 +33,7 @@ Graphic* UiGraphicOf(const Object& object)
 void View_ColorChanger::ApplyColors()
 {
     if (_getRandomColor) {
-        if (Manager_ColorChanger* manager = Manager_ColorChanger::instance.Get())
+        if (Manager_ColorChanger* manager = Manager_ColorChanger::instance.Get(*this))
             if (std::shared_ptr<Data_ColorData> drawn = manager->GetRandomColorData()) _colorData = std::move(drawn);
     }
     if (!_colorData) return;

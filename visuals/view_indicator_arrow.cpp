@@ -70,7 +70,7 @@ void View_IndicatorArrow::OnFrame()
     if (!camera) return;
     const glm::vec3 world = target->Position();
     _targetScreePoint = camera->WorldToScreenPoint(world);
-    const glm::vec2 screen = Screen::Size();
+    const glm::vec2 screen = Screen::Of(engine()).Size();
     const float border = _borderSize;
     const glm::vec3 point = _targetScreePoint;
     // Behind the camera is never on screen, wherever its mirrored point falls.

@@ -26,7 +26,7 @@ bool HasArea(const Rect& rect) { return std::isfinite(rect.width) && std::isfini
 
 void View_SafeArea::OnFrame()
 {
-    const Rect safeArea = Screen::SafeArea();
+    const Rect safeArea = Screen::Of(engine()).SafeArea();
     if (safeArea == lastSafeArea) return;
     const Object* parent = object().Parent();
     const Canvas* canvas = parent ? parent->GetComponent<Canvas>() : nullptr;

@@ -24,7 +24,7 @@ void UsablePlanes(const Camera& camera, float& nearPlane, float& farPlane)
     farPlane = camera.farClipPlane > nearPlane * 1.0001f ? camera.farClipPlane : nearPlane * 1.0001f + 1e-6f;
 }
 
-glm::vec2 ScreenSize() { return Screen::Size(); }
+glm::vec2 ScreenSize(const Camera& camera) { return Screen::Of(camera.engine()).Size(); }
 
 }  // namespace
 
@@ -41,7 +41,7 @@ void Camera::OnDisabled() { std::erase(engine().RunState<EnabledCameras>().camer
 
 float Camera::Aspect() const
 {
-    const glm::vec2 size = ScreenSize();
+    const glm::vec2 size = ScreenSize(*this);
     return size.y > 0.0f ? size.x / size.y : 1.0f;
 }
 
@@ -73,7 +73,7 @@ glm::vec3 Camera::WorldToViewportPoint(glm::vec3 world) const
 glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const
 {
     const glm::vec3 viewport = WorldToViewportPoint(world);
-    const glm::vec2 size = ScreenSize();
+    const glm::vec2 size = ScreenSize(*this);
     return {viewport.x * size.x, viewport.y * size.y, viewport.z};
 }
 
@@ -90,7 +90,7 @@ glm::vec3 Camera::ViewportToWorldPoint(glm::vec3 viewport) const
 
 glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const
 {
-    const glm::vec2 size = ScreenSize();
+    const glm::vec2 size = ScreenSize(*this);
     return ViewportToWorldPoint({size.x > 0.0f ? screen.x / size.x : 0.0f, size.y > 0.0f ? screen.y / size.y : 0.0f,
                                  screen.z});
 }
@@ -107,7 +107,7 @@ Ray Camera::ViewportPointToRay(glm::vec2 viewport) const
 
 Ray Camera::ScreenPointToRay(glm::vec2 screen) const
 {
-    const glm::vec2 size = ScreenSize();
+    const glm::vec2 size = ScreenSize(*this);
     return ViewportPointToRay({size.x > 0.0f ? screen.x / size.x : 0.0f, size.y > 0.0f ? screen.y / size.y : 0.0f});
 }
 

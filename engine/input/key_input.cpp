@@ -10,76 +10,42 @@
 namespace Zorvikon {
 namespace {
 
-constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::F12) + 1;
-
-struct Injected {
-    bool down;
-    KeyPress press;
-};
-
-struct KeyState {
-    std::vector<Injected> queue;
-    std::array<bool, kKeyCount> held{};
-    KeyInput::KeyEventList onDown, onUp;
-    bool registered = false;
-};
-
-void Process(KeyState& state);
-
-KeyState& State()
-{
-    Engine& engine = Engine::Current();
-    KeyState& state = engine.RunState<KeyState>();
-    if (!state.registered) {
-        state.registered = true;
-        engine.AddPhaseHandler(FramePhase::Input, [&state] { Process(state); });
-    }
-    return state;
-}
+constexpr std::size_t kKeyCount = KeyInput::KeyCount;
 
 std::size_t Slot(Key key) { return static_cast<std::size_t>(key); }
 
-void Queue(bool down, KeyPress press)
-{
-    if (press.key == Key::Unknown || Slot(press.key) >= kKeyCount) return;
-    State().queue.push_back({down, press});
-}
-
 }  // namespace
 
-void KeyInput::InjectDown(Key key, bool repeat) { Queue(true, {key, repeat}); }
-void KeyInput::InjectUp(Key key) { Queue(false, {key, false}); }
+KeyInput& KeyInput::Of(Engine& engine) { return engine.RunState<KeyInput>(engine); }
 
-bool KeyInput::IsDown(Key key) { return Slot(key) < kKeyCount && State().held[Slot(key)]; }
-
-KeyInput::KeyEventList& KeyInput::OnKeyDown() { return State().onDown; }
-KeyInput::KeyEventList& KeyInput::OnKeyUp() { return State().onUp; }
-
-void KeyInput::Raise(bool down, const KeyPress& press)
+KeyInput::KeyInput(Engine& engine)
 {
-    KeyState& state = State();
-    (down ? state.onDown : state.onUp).Raise(press);
+    engine.AddPhaseHandler(FramePhase::Input, [this] { Process(); });
 }
 
-namespace {
-
-void Process(KeyState& state)
+void KeyInput::Queue(bool down, KeyPress press)
 {
-    for (const Injected& input : std::exchange(state.queue, {})) {
-        bool& held = state.held[Slot(input.press.key)];
+    if (press.key == Key::Unknown || Slot(press.key) >= kKeyCount) return;
+    queue_.push_back({down, press});
+}
+
+bool KeyInput::IsDown(Key key) const { return Slot(key) < kKeyCount && held_[Slot(key)]; }
+
+void KeyInput::Process()
+{
+    for (const Injected& input : std::exchange(queue_, {})) {
+        bool& held = held_[Slot(input.press.key)];
         if (input.down) {
             // A down while held that the device did not call a repeat is one all the same.
             const KeyPress press{input.press.key, input.press.repeat || held};
             held = true;
-            KeyInput::Raise(true, press);
+            Raise(true, press);
         } else if (held) {
             held = false;
-            KeyInput::Raise(false, input.press);
+            Raise(false, input.press);
         }
     }
 }
-
-}  // namespace
 
 std::string_view KeyName(Key key)
 {

@@ -1,4 +1,4 @@
-// Keys of a keyboard: which are held, and their down and up events.
+// Keys of a keyboard, per engine: which are held, and their down and up events.
 //
 // The front-end (or a test) injects what the keyboard reports; injected keys wait for the
 // engine's input phase of the next frame, where they are applied in injection order: a
@@ -6,18 +6,22 @@
 // key held long enough for the system's auto-repeat raises OnKeyDown again with `repeat`
 // set; most game actions want only the first press.
 //
-//   KeyInput::OnKeyDown().Subscribe({this, &MyComponent::OnKey});   // void OnKey(const KeyPress&)
-//   KeyInput::InjectDown(Key::Space); engine.Tick(dt);
+//   KeyInput::Of(engine()).OnKeyDown().Subscribe({this, &MyComponent::OnKey});   // void OnKey(const KeyPress&)
+//   KeyInput::Of(engine).InjectDown(Key::Space); engine.Tick(dt);
 //
 // Text typed into a field is a different thing (characters, not keys) and does not come
 // through here.
 #pragma once
 
+#include <array>
 #include <string_view>
+#include <vector>
 
 #include "engine/callback_list.h"
 
 namespace Zorvikon {
+
+class Engine;
 
 enum class Key {
     Unknown,
@@ -39,19 +43,38 @@ struct KeyPress {
 class KeyInput {
 public:
     using KeyEventList = Event<KeyInput, const KeyPress&>;
+    static constexpr std::size_t KeyCount = static_cast<std::size_t>(Key::F12) + 1;
 
-    static void InjectDown(Key key, bool repeat = false);
-    static void InjectUp(Key key);
+    static KeyInput& Of(Engine& engine);
+    explicit KeyInput(Engine& engine);
+    KeyInput(const KeyInput&) = delete;
+    KeyInput& operator=(const KeyInput&) = delete;
+
+    void InjectDown(Key key, bool repeat = false) { Queue(true, {key, repeat}); }
+    void InjectUp(Key key) { Queue(false, {key, false}); }
 
     // Held as of the last input phase.
-    static bool IsDown(Key key);
+    bool IsDown(Key key) const;
 
-    static KeyEventList& OnKeyDown();
-    static KeyEventList& OnKeyUp();
+    KeyEventList& OnKeyDown() { return onDown_; }
+    KeyEventList& OnKeyUp() { return onUp_; }
 
     // For tools that feed recorded keys back: raise the down or up event with a given press,
     // leaving what is held as it is.
-    static void Raise(bool down, const KeyPress& press);
+    void Raise(bool down, const KeyPress& press) { (down ? onDown_ : onUp_).Raise(press); }
+
+private:
+    struct Injected {
+        bool down;
+        KeyPress press;
+    };
+
+    void Queue(bool down, KeyPress press);
+    void Process();
+
+    std::vector<Injected> queue_;
+    std::array<bool, KeyCount> held_{};
+    KeyEventList onDown_, onUp_;
 };
 
 }  // namespace Zorvikon

@@ -11,48 +11,41 @@
 #include "engine/ui/ui_input.h"
 
 namespace Zorvikon {
-namespace {
 
-struct TextState {
-    std::vector<std::string> queue;
-    bool registered = false;
-};
+TextInput& TextInput::Of(Engine& engine) { return engine.RunState<TextInput>(engine); }
 
 // Looked up for every piece: one may end the edit, or a listener may focus another field.
-void TypeQueued(TextState& state)
+void TextInput::TypeQueued()
 {
-    for (const std::string& typed : std::exchange(state.queue, {}))
-        if (InputField* field = UiInput::FocusedField()) field->InsertText(typed);
+    for (const std::string& typed : std::exchange(queue_, {}))
+        if (InputField* field = UiInput::FocusedField(engine_)) field->InsertText(typed);
 }
 
-void OnKey(TextState& state, const KeyPress& press)
+void TextInput::OnKey(const KeyPress& press)
 {
     if (press.key != Key::Backspace && press.key != Key::Enter) return;
-    TypeQueued(state);
-    InputField* field = UiInput::FocusedField();
+    TypeQueued();
+    InputField* field = UiInput::FocusedField(engine_);
     if (!field) return;
     if (press.key == Key::Backspace) field->DeleteBackward();
     if (press.key == Key::Enter && !press.repeat) field->Submit();
 }
 
-}  // namespace
-
 void TextInput::Register(Engine& engine)
 {
-    TextState& state = engine.RunState<TextState>();
-    if (state.registered) return;
-    state.registered = true;
-    TouchInput::Fingers();  // the fingers' handler first, so text follows the frame's clicks
-    engine.AddPhaseHandler(FramePhase::Input, [&state] { TypeQueued(state); });
-    KeyInput::OnKeyDown().Subscribe([&state](const KeyPress& press) { OnKey(state, press); });
+    TextInput& text = Of(engine);
+    if (text.registered_) return;
+    text.registered_ = true;
+    TouchInput::Of(engine);  // the fingers' handler first, so text follows the frame's clicks
+    engine.AddPhaseHandler(FramePhase::Input, [&text] { text.TypeQueued(); });
+    KeyInput::Of(engine).OnKeyDown().Subscribe([&text](const KeyPress& press) { text.OnKey(press); });
 }
 
 void TextInput::InjectText(std::string typed)
 {
-    TextState& state = Engine::Current().RunState<TextState>();
-    if (state.registered) state.queue.push_back(std::move(typed));
+    if (registered_) queue_.push_back(std::move(typed));
 }
 
-bool TextInput::WantsText() { return UiInput::FocusedField() != nullptr; }
+bool TextInput::WantsText() const { return UiInput::FocusedField(engine_) != nullptr; }
 
 }  // namespace Zorvikon

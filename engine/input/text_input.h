@@ -3,29 +3,43 @@
 // the last character (repeating while held) and Enter submits the edit. Both wait for the
 // engine's input phase, where they follow the fingers of that frame (so a click that
 // focuses a field comes before what is typed after it), the frame's text before its keys,
-// and go to UiInput::FocusedField(). With no field being edited they go nowhere.
+// and go to UiInput::FocusedField(engine). With no field being edited they go nowhere.
 //
 //   TextInput::Register(engine);   // once, when the session is set up
-//   TextInput::InjectText("a"); KeyInput::InjectDown(Key::Enter); engine.Tick(dt);
+//   TextInput::Of(engine).InjectText("a"); KeyInput::Of(engine).InjectDown(Key::Enter); engine.Tick(dt);
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace Zorvikon {
 
 class Engine;
+struct KeyPress;
 
 class TextInput {
 public:
     // Adds the handling of typed text and editing keys to the engine's input phase; until
     // then injected text is dropped.
     static void Register(Engine& engine);
+    static TextInput& Of(Engine& engine);
+    explicit TextInput(Engine& engine) : engine_(engine) {}
+    TextInput(const TextInput&) = delete;
+    TextInput& operator=(const TextInput&) = delete;
 
-    static void InjectText(std::string typed);
+    void InjectText(std::string typed);
 
     // Whether a field is being edited, so the front-end turns the platform's text input
     // (and an on-screen keyboard) on.
-    static bool WantsText();
+    bool WantsText() const;
+
+private:
+    void TypeQueued();
+    void OnKey(const KeyPress& press);
+
+    Engine& engine_;
+    std::vector<std::string> queue_;
+    bool registered_ = false;
 };
 
 }  // namespace Zorvikon

@@ -2,7 +2,6 @@
 #include "engine/input/touch_input.h"
 
 #include <algorithm>
-#include <map>
 
 #include "engine/engine.h"
 #include "engine/ui/screen.h"
@@ -10,61 +9,30 @@
 #include "engine/ui/ui_input.h"
 
 namespace Zorvikon {
-namespace {
 
-struct Injected {
-    FingerEvent kind;
-    int index;
-    glm::vec2 position;
-};
+TouchInput& TouchInput::Of(Engine& engine) { return engine.RunState<TouchInput>(engine); }
 
-// The last tap of an index, so a quick second tap nearby counts as the series' next one.
-struct LastTap {
-    double realTime;
-    glm::vec2 position;
-    int count;
-};
-
-struct TouchState {
-    TouchInput::Settings settings;
-    std::vector<Injected> queue;
-    std::vector<Finger> fingers;
-    std::map<int, LastTap> lastTaps;
-    TouchInput::FingerEventList onDown, onUpdate, onUp, onTap, onSwipe;
-    bool registered = false;
-};
-
-void Process(Engine& engine, TouchState& state);
-
-TouchState& State()
+TouchInput::TouchInput(Engine& engine) : engine_(engine)
 {
-    Engine& engine = Engine::Current();
-    TouchState& state = engine.RunState<TouchState>();
-    if (!state.registered) {
-        state.registered = true;
-        engine.AddPhaseHandler(FramePhase::Input, [&engine, &state] { Process(engine, state); });
-    }
-    return state;
+    engine.AddPhaseHandler(FramePhase::Input, [this] { Process(); });
 }
 
-Finger* Find(TouchState& state, int index)
+Finger* TouchInput::Find(int index)
 {
-    for (Finger& finger : state.fingers)
+    for (Finger& finger : fingers_)
         if (finger.Index == index && finger.Set) return &finger;
     return nullptr;
 }
 
-float TapDistance(const TouchState& state) { return state.settings.tapPixels * TouchInput::ScalingFactor(); }
-
-void Apply(Engine& engine, TouchState& state, const Injected& input)
+void TouchInput::Apply(const Injected& input)
 {
-    const double now = engine.time().RealTime();
-    Finger* finger = Find(state, input.index);
+    const double now = engine_.time().RealTime();
+    Finger* finger = Find(input.index);
     switch (input.kind) {
         case FingerEvent::Down: {
             if (finger) {  // a second down without an up: the touch just moved
                 finger->ScreenPosition = input.position;
-                UiInput::PointerMove(input.index, input.position);
+                UiInput::PointerMove(engine_, input.index, input.position);
                 return;
             }
             Finger fresh;
@@ -72,41 +40,41 @@ void Apply(Engine& engine, TouchState& state, const Injected& input)
             fresh.Set = true;
             fresh.Down = true;
             fresh.StartScreenPosition = fresh.LastScreenPosition = fresh.ScreenPosition = input.position;
-            fresh.StartedOverGui = Ui::IsOverUi(input.position);
-            if (auto last = state.lastTaps.find(input.index); last != state.lastTaps.end()) {
-                bool quick = now - last->second.realTime <= state.settings.tapSeconds;
-                bool near = glm::distance(last->second.position, input.position) <= TapDistance(state);
+            fresh.StartedOverGui = Ui::IsOverUi(engine_, input.position);
+            if (auto last = lastTaps_.find(input.index); last != lastTaps_.end()) {
+                bool quick = now - last->second.realTime <= settings_.tapSeconds;
+                bool near = glm::distance(last->second.position, input.position) <= TapDistance();
                 if (quick && near) fresh.TapCount = last->second.count;
             }
-            state.fingers.push_back(fresh);
-            UiInput::PointerDown(input.index, input.position);
+            fingers_.push_back(fresh);
+            UiInput::PointerDown(engine_, input.index, input.position);
             Finger copy = fresh;  // the list may change while the event runs
-            TouchInput::Raise(FingerEvent::Down, copy);
+            Raise(FingerEvent::Down, copy);
             return;
         }
         case FingerEvent::Update:
             if (!finger) return;
             finger->ScreenPosition = input.position;
-            UiInput::PointerMove(input.index, input.position);
+            UiInput::PointerMove(engine_, input.index, input.position);
             return;
         case FingerEvent::Up: {
             if (!finger) return;
             finger->ScreenPosition = input.position;
             finger->Set = false;
             finger->Up = true;
-            bool quick = finger->Age <= state.settings.tapSeconds;
-            bool stayed = glm::length(finger->SwipeScreenDelta()) <= TapDistance(state);
+            bool quick = finger->Age <= settings_.tapSeconds;
+            bool stayed = glm::length(finger->SwipeScreenDelta()) <= TapDistance();
             finger->Tap = quick && stayed;
             finger->Swipe = quick && !stayed;
             if (finger->Tap) {
                 ++finger->TapCount;
-                state.lastTaps[input.index] = {now, input.position, finger->TapCount};
+                lastTaps_[input.index] = {now, input.position, finger->TapCount};
             }
             Finger copy = *finger;
-            UiInput::PointerUp(input.index, input.position);
-            TouchInput::Raise(FingerEvent::Up, copy);
-            if (copy.Tap) TouchInput::Raise(FingerEvent::Tap, copy);
-            if (copy.Swipe) TouchInput::Raise(FingerEvent::Swipe, copy);
+            UiInput::PointerUp(engine_, input.index, input.position);
+            Raise(FingerEvent::Up, copy);
+            if (copy.Tap) Raise(FingerEvent::Tap, copy);
+            if (copy.Swipe) Raise(FingerEvent::Swipe, copy);
             return;
         }
         case FingerEvent::Tap:
@@ -114,59 +82,38 @@ void Apply(Engine& engine, TouchState& state, const Injected& input)
     }
 }
 
-void Process(Engine& engine, TouchState& state)
+void TouchInput::Process()
 {
-    std::erase_if(state.fingers, [](const Finger& finger) { return !finger.Set; });
-    const float elapsed = engine.time().UnscaledDeltaTime();
-    for (Finger& finger : state.fingers) {
+    std::erase_if(fingers_, [](const Finger& finger) { return !finger.Set; });
+    const float elapsed = engine_.time().UnscaledDeltaTime();
+    for (Finger& finger : fingers_) {
         finger.LastSet = finger.Set;
         finger.LastScreenPosition = finger.ScreenPosition;
         finger.Age += elapsed;
-        finger.Old = finger.Age > state.settings.tapSeconds;
+        finger.Old = finger.Age > settings_.tapSeconds;
         finger.Down = finger.Up = finger.Tap = finger.Swipe = false;
     }
-    std::vector<Injected> queue = std::exchange(state.queue, {});
-    for (const Injected& input : queue) Apply(engine, state, input);
-    std::vector<Finger> current = state.fingers;
-    for (const Finger& finger : current) TouchInput::Raise(FingerEvent::Update, finger);
+    std::vector<Injected> queue = std::exchange(queue_, {});
+    for (const Injected& input : queue) Apply(input);
+    std::vector<Finger> current = fingers_;
+    for (const Finger& finger : current) Raise(FingerEvent::Update, finger);
 }
 
-void Queue(FingerEvent kind, int index, glm::vec2 position) { State().queue.push_back({kind, index, position}); }
-
-}  // namespace
-
-TouchInput::Settings& TouchInput::Config() { return State().settings; }
-
-void TouchInput::InjectDown(int index, glm::vec2 screenPosition) { Queue(FingerEvent::Down, index, screenPosition); }
-void TouchInput::InjectMove(int index, glm::vec2 screenPosition) { Queue(FingerEvent::Update, index, screenPosition); }
-void TouchInput::InjectUp(int index, glm::vec2 screenPosition) { Queue(FingerEvent::Up, index, screenPosition); }
-
-const std::vector<Finger>& TouchInput::Fingers() { return State().fingers; }
-
-float TouchInput::ScalingFactor()
+float TouchInput::ScalingFactor() const
 {
-    float dpi = Screen::Dpi();
-    float reference = State().settings.referenceDpi;
+    float dpi = Screen::Of(engine_).Dpi();
+    float reference = settings_.referenceDpi;
     return dpi > 0.0f && reference > 0.0f ? dpi / reference : 1.0f;
 }
 
-TouchInput::FingerEventList& TouchInput::OnFingerDown() { return State().onDown; }
-TouchInput::FingerEventList& TouchInput::OnFingerUpdate() { return State().onUpdate; }
-TouchInput::FingerEventList& TouchInput::OnFingerUp() { return State().onUp; }
-TouchInput::FingerEventList& TouchInput::OnFingerTap() { return State().onTap; }
-TouchInput::FingerEventList& TouchInput::OnFingerSwipe() { return State().onSwipe; }
-
-void TouchInput::ReplaceFingers(std::vector<Finger> fingers) { State().fingers = std::move(fingers); }
-
 void TouchInput::Raise(FingerEvent event, const Finger& finger)
 {
-    TouchState& state = State();
     switch (event) {
-        case FingerEvent::Down: state.onDown.Raise(finger); break;
-        case FingerEvent::Update: state.onUpdate.Raise(finger); break;
-        case FingerEvent::Up: state.onUp.Raise(finger); break;
-        case FingerEvent::Tap: state.onTap.Raise(finger); break;
-        case FingerEvent::Swipe: state.onSwipe.Raise(finger); break;
+        case FingerEvent::Down: onDown_.Raise(finger); break;
+        case FingerEvent::Update: onUpdate_.Raise(finger); break;
+        case FingerEvent::Up: onUp_.Raise(finger); break;
+        case FingerEvent::Tap: onTap_.Raise(finger); break;
+        case FingerEvent::Swipe: onSwipe_.Raise(finger); break;
     }
 }
 

@@ -1,4 +1,5 @@
-// The touch-gesture facility: fingers, their down, update, up, tap and swipe events.
+// The touch-gesture facility of one engine: fingers, their down, update, up, tap and swipe
+// events.
 //
 // The front-end (or a test) injects what the device reports, with screen positions in
 // pixels from the lower-left corner; the mouse is one more finger (MouseIndex). Injected
@@ -12,10 +13,12 @@
 // After that OnFingerUpdate runs for every finger in the list. A finger that came up stays
 // in the list, with Set false, until the next frame's input phase.
 //
-//   TouchInput::OnFingerTap().Subscribe({this, &MyComponent::OnTap});   // void OnTap(const Finger&)
-//   TouchInput::InjectDown(0, {540, 960}); TouchInput::InjectUp(0, {540, 960}); engine.Tick(dt);
+//   TouchInput::Of(engine()).OnFingerTap().Subscribe({this, &MyComponent::OnTap});   // void OnTap(const Finger&)
+//   TouchInput& touch = TouchInput::Of(engine);
+//   touch.InjectDown(0, {540, 960}); touch.InjectUp(0, {540, 960}); engine.Tick(dt);
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -24,6 +27,8 @@
 #include "engine/input/finger.h"
 
 namespace Zorvikon {
+
+class Engine;
 
 enum class FingerEvent { Down, Update, Up, Tap, Swipe };
 
@@ -38,29 +43,61 @@ public:
         float tapPixels = 10.0f;
         float referenceDpi = 200.0f;
     };
-    static Settings& Config();
 
-    static void InjectDown(int index, glm::vec2 screenPosition);
-    static void InjectMove(int index, glm::vec2 screenPosition);
-    static void InjectUp(int index, glm::vec2 screenPosition);
+    static TouchInput& Of(Engine& engine);
+    explicit TouchInput(Engine& engine);
+    TouchInput(const TouchInput&) = delete;
+    TouchInput& operator=(const TouchInput&) = delete;
+
+    Settings& Config() { return settings_; }
+
+    void InjectDown(int index, glm::vec2 screenPosition) { Queue(FingerEvent::Down, index, screenPosition); }
+    void InjectMove(int index, glm::vec2 screenPosition) { Queue(FingerEvent::Update, index, screenPosition); }
+    void InjectUp(int index, glm::vec2 screenPosition) { Queue(FingerEvent::Up, index, screenPosition); }
 
     // Fingers down now, and those that came up this frame, in the order they went down.
-    static const std::vector<Finger>& Fingers();
+    const std::vector<Finger>& Fingers() const { return fingers_; }
     // Screen pixels per reference pixel (1 while the screen's density is unknown).
-    static float ScalingFactor();
+    float ScalingFactor() const;
     // A finger's movement since the last frame in reference pixels.
-    static glm::vec2 ScaledDelta(const Finger& finger) { return finger.ScreenDelta() / ScalingFactor(); }
+    glm::vec2 ScaledDelta(const Finger& finger) const { return finger.ScreenDelta() / ScalingFactor(); }
 
-    static FingerEventList& OnFingerDown();
-    static FingerEventList& OnFingerUpdate();
-    static FingerEventList& OnFingerUp();
-    static FingerEventList& OnFingerTap();
-    static FingerEventList& OnFingerSwipe();
+    FingerEventList& OnFingerDown() { return onDown_; }
+    FingerEventList& OnFingerUpdate() { return onUpdate_; }
+    FingerEventList& OnFingerUp() { return onUp_; }
+    FingerEventList& OnFingerTap() { return onTap_; }
+    FingerEventList& OnFingerSwipe() { return onSwipe_; }
 
     // For tools that feed recorded fingers back: replace the finger list, and raise one of
     // the events with a given finger.
-    static void ReplaceFingers(std::vector<Finger> fingers);
-    static void Raise(FingerEvent event, const Finger& finger);
+    void ReplaceFingers(std::vector<Finger> fingers) { fingers_ = std::move(fingers); }
+    void Raise(FingerEvent event, const Finger& finger);
+
+private:
+    struct Injected {
+        FingerEvent kind;
+        int index;
+        glm::vec2 position;
+    };
+    // The last tap of an index, so a quick second tap nearby counts as the series' next one.
+    struct LastTap {
+        double realTime;
+        glm::vec2 position;
+        int count;
+    };
+
+    void Queue(FingerEvent kind, int index, glm::vec2 position) { queue_.push_back({kind, index, position}); }
+    void Process();
+    void Apply(const Injected& input);
+    Finger* Find(int index);
+    float TapDistance() const { return settings_.tapPixels * ScalingFactor(); }
+
+    Engine& engine_;
+    Settings settings_;
+    std::vector<Injected> queue_;
+    std::vector<Finger> fingers_;
+    std::map<int, LastTap> lastTaps_;
+    FingerEventList onDown_, onUpdate_, onUp_, onTap_, onSwipe_;
 };
 
 }  // namespace Zorvikon

@@ -122,7 +122,7 @@ void WorldView::Install(Engine& engine)
 void WorldView::Render()
 {
     lastFrame_.Clear();
-    lastFrame_.screenSize = Screen::Size();
+    lastFrame_.screenSize = Screen::Of(*engine_).Size();
     if (const Camera* camera = Camera::Main(*engine_)) Build(*camera, lastFrame_.screenSize, lastFrame_);
     Backend().Draw(lastFrame_);
     DebugLines::Of(*engine_).AfterDraw(engine_->time().GameTime());

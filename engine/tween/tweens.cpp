@@ -33,9 +33,8 @@ void Advance(Engine& engine, TweenRunner& runner)
     std::erase_if(runner.tweens, [](const auto& core) { return core->done; });
 }
 
-TweenRunner& Runner()
+TweenRunner& Runner(Engine& engine)
 {
-    Engine& engine = Engine::Current();
     TweenRunner& runner = engine.RunState<TweenRunner>();
     if (!runner.registered) {
         runner.registered = true;
@@ -46,18 +45,22 @@ TweenRunner& Runner()
 
 }  // namespace
 
-Tween Tweens::Add(std::shared_ptr<detail::TweenCore> core, const Tracked* target, float seconds)
+TweenTarget::TweenTarget(const Component& component) : engine_(&component.engine()), id_(component.TrackingId()) {}
+TweenTarget::TweenTarget(const Object& object) : engine_(&object.engine()), id_(object.TrackingId()) {}
+
+Tween Tweens::Add(std::shared_ptr<detail::TweenCore> core, const TweenTarget* target, float seconds)
 {
     core->duration = detail::ValidTweenSeconds(seconds, "duration");
     if (target) {
-        core->target = target->TrackingId();
+        core->target = target->Id();
         core->hasTarget = true;
     }
-    const Time& time = Engine::Current().time();
+    Engine& engine = target ? target->engine() : Engine::Current();
+    const Time& time = engine.time();
     core->createdFrame = time.FrameCount();
     core->startGameTime = time.GameTime();
     core->startRealTime = time.RealTime();
-    TweenRunner& runner = Runner();
+    TweenRunner& runner = Runner(engine);
     runner.tweens.push_back(core);
     return Tween(core);
 }
@@ -96,7 +99,8 @@ Tween Tweens::Rotate(Transform& transform, glm::quat end, float seconds)
     core->apply = [&object, from, end](float eased) {
         object.transform().SetRotation(eased == 1.0f ? end : glm::slerp(*from, end, eased));
     };
-    return Add(std::move(core), &object, seconds);
+    const TweenTarget target(object);
+    return Add(std::move(core), &target, seconds);
 }
 
 Tween Tweens::RotateEuler(Transform& transform, glm::vec3 endDegrees, float seconds)
@@ -111,29 +115,29 @@ Tween Tweens::DelayedCall(float seconds, std::function<void()> call)
     return Add(std::move(core), nullptr, seconds);
 }
 
-Tween Tweens::DelayedCall(const Tracked& owner, float seconds, std::function<void()> call)
+Tween Tweens::DelayedCall(TweenTarget owner, float seconds, std::function<void()> call)
 {
     auto core = std::make_shared<detail::TweenCore>();
     core->action = std::move(call);
     return Add(std::move(core), &owner, seconds);
 }
 
-int Tweens::Kill(const Tracked& target, bool complete)
+int Tweens::Kill(TweenTarget target, bool complete)
 {
     // Copy first: completing a tween may start or kill others.
-    std::vector<std::shared_ptr<detail::TweenCore>> snapshot = Runner().tweens;
+    std::vector<std::shared_ptr<detail::TweenCore>> snapshot = Runner(target.engine()).tweens;
     int killed = 0;
     for (const auto& core : snapshot) {
-        if (core->done || !core->hasTarget || !(core->target == target.TrackingId())) continue;
+        if (core->done || !core->hasTarget || !(core->target == target.Id())) continue;
         Tween(core).Kill(complete);
         ++killed;
     }
     return killed;
 }
 
-int Tweens::ActiveCount()
+int Tweens::ActiveCount(Engine& engine)
 {
-    const auto& tweens = Runner().tweens;
+    const auto& tweens = Runner(engine).tweens;
     return static_cast<int>(std::count_if(tweens.begin(), tweens.end(), [](const auto& core) { return !core->done; }));
 }
 

@@ -15,7 +15,8 @@
 // - Easing: kDefaultEase (out-quad) unless SetEase says otherwise. The last step writes the
 //   end value exactly, then on-complete runs.
 // - Target: a tween made with a target (a component or object, or the object of a
-//   transform) stops silently, without on-complete, once that target is destroyed.
+//   transform) runs in the target's engine and stops silently, without on-complete, once
+//   that target is destroyed. One made without a target runs in Engine::Current().
 // - `To` reads its start value through the getter when the tween starts playing, after its
 //   delay; `Value` and `Float` start from the given value.
 // Values: float, glm::vec2, glm::vec3, glm::vec4 and Color.
@@ -34,6 +35,24 @@
 #include "engine/tween/tween.h"
 
 namespace Zorvikon {
+
+class Component;
+class Engine;
+class Object;
+
+// What a tween is tied to: a component or an object.
+class TweenTarget {
+public:
+    TweenTarget(const Component& component);
+    TweenTarget(const Object& object);
+
+    Engine& engine() const { return *engine_; }
+    HandleTable::Id Id() const { return id_; }
+
+private:
+    Engine* engine_;
+    HandleTable::Id id_;
+};
 
 namespace detail {
 inline float TweenLerp(float from, float to, float t) { return from + (to - from) * t; }
@@ -54,7 +73,7 @@ public:
 
     // From `from` to `to`, writing every step through the setter; tied to the target.
     template <class T>
-    static Tween Value(const Tracked& target, T from, T to, float seconds, Setter<T> setter)
+    static Tween Value(TweenTarget target, T from, T to, float seconds, Setter<T> setter)
     {
         return MakeValue<T>(&target, nullptr, from, to, seconds, std::move(setter));
     }
@@ -64,7 +83,7 @@ public:
     {
         return MakeValue<T>(nullptr, nullptr, from, to, seconds, std::move(setter));
     }
-    static Tween Float(const Tracked& target, float from, float to, float seconds, Setter<float> setter)
+    static Tween Float(TweenTarget target, float from, float to, float seconds, Setter<float> setter)
     {
         return Value<float>(target, from, to, seconds, std::move(setter));
     }
@@ -74,7 +93,7 @@ public:
     }
     // From whatever the getter reads when playing starts, to `end`.
     template <class T>
-    static Tween To(const Tracked& target, Getter<T> getter, Setter<T> setter, T end, float seconds)
+    static Tween To(TweenTarget target, Getter<T> getter, Setter<T> setter, T end, float seconds)
     {
         return MakeValue<T>(&target, std::move(getter), T{}, end, seconds, std::move(setter));
     }
@@ -90,17 +109,18 @@ public:
     // Runs `call` after `seconds` (game time unless SetUpdate(true)). A zero delay runs in
     // the next frame's tween phase. With an owner, the call is dropped if the owner dies.
     static Tween DelayedCall(float seconds, std::function<void()> call);
-    static Tween DelayedCall(const Tracked& owner, float seconds, std::function<void()> call);
+    static Tween DelayedCall(TweenTarget owner, float seconds, std::function<void()> call);
 
     // Kills every active tween of the target; returns how many.
-    static int Kill(const Tracked& target, bool complete = false);
-    static int ActiveCount();
+    static int Kill(TweenTarget target, bool complete = false);
+    // Tweens of the engine neither finished nor killed.
+    static int ActiveCount(Engine& engine);
 
 private:
-    static Tween Add(std::shared_ptr<detail::TweenCore> core, const Tracked* target, float seconds);
+    static Tween Add(std::shared_ptr<detail::TweenCore> core, const TweenTarget* target, float seconds);
 
     template <class T>
-    static Tween MakeValue(const Tracked* target, Getter<T> getter, T from, T to, float seconds, Setter<T> setter)
+    static Tween MakeValue(const TweenTarget* target, Getter<T> getter, T from, T to, float seconds, Setter<T> setter)
     {
         struct Track {
             T from;

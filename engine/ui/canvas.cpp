@@ -14,26 +14,26 @@ struct CanvasRegistry {
     std::vector<Canvas*> enabled;  // a canvas leaves before it is destroyed, so none dangles
     std::uint64_t nextSerial = 1;
 };
-CanvasRegistry& Registry() { return Engine::Current().RunState<CanvasRegistry>(); }
+CanvasRegistry& Registry(Engine& engine) { return engine.RunState<CanvasRegistry>(); }
 }  // namespace
 
-const std::vector<Canvas*>& Canvas::Enabled() { return Registry().enabled; }
+const std::vector<Canvas*>& Canvas::Enabled(Engine& engine) { return Registry(engine).enabled; }
 
-void Canvas::OnCreated() { creationSerial_ = Registry().nextSerial++; }
+void Canvas::OnCreated() { creationSerial_ = Registry(engine()).nextSerial++; }
 
 void Canvas::OnEnabled()
 {
-    auto& enabled = Registry().enabled;
+    auto& enabled = Registry(engine()).enabled;
     auto at = std::upper_bound(enabled.begin(), enabled.end(), creationSerial_,
                                [](std::uint64_t serial, const Canvas* other) { return serial < other->creationSerial_; });
     enabled.insert(at, this);
 }
 
-void Canvas::OnDisabled() { std::erase(Registry().enabled, this); }
+void Canvas::OnDisabled() { std::erase(Registry(engine()).enabled, this); }
 
 Rect Canvas::ScreenArea() const
 {
-    const glm::vec2 screen = Screen::Size();
+    const glm::vec2 screen = Screen::Of(engine()).Size();
     if (!std::isfinite(maxAspect) || !(maxAspect > 0.0f) || screen.x <= screen.y * maxAspect)
         return {0.0f, 0.0f, screen.x, screen.y};
     const float width = screen.y * maxAspect;
@@ -60,8 +60,8 @@ glm::vec2 Canvas::Size() const { return ScreenArea().Size() / ScaleFactor(); }
 Rect Canvas::SafeArea() const
 {
     const Rect covered = ScreenArea();
-    const glm::vec2 low = glm::clamp(Screen::SafeArea().Min(), covered.Min(), covered.Max()) - covered.Min();
-    const glm::vec2 high = glm::clamp(Screen::SafeArea().Max(), covered.Min(), covered.Max()) - covered.Min();
+    const glm::vec2 low = glm::clamp(Screen::Of(engine()).SafeArea().Min(), covered.Min(), covered.Max()) - covered.Min();
+    const glm::vec2 high = glm::clamp(Screen::Of(engine()).SafeArea().Max(), covered.Min(), covered.Max()) - covered.Min();
     const float scale = ScaleFactor();
     return Rect::FromCorners(low / scale, high / scale);
 }

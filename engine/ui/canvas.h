@@ -15,6 +15,8 @@
 
 namespace Zorvikon {
 
+class Engine;
+
 enum class CanvasScaleMode {
     ConstantPixelSize,    // scale factor = constantScaleFactor
     ScaleWithScreenSize,  // scale factor follows the screen against the reference resolution
@@ -43,8 +45,9 @@ public:
     // A canvas under another canvas is laid out as a plain element of the outer one.
     bool IsRootCanvas() const;
 
-    // Canvases that are active and enabled, in creation order, without searching the scene.
-    static const std::vector<Canvas*>& Enabled();
+    // The engine's canvases that are active and enabled, in creation order, without
+    // searching the scene.
+    static const std::vector<Canvas*>& Enabled(Engine& engine);
     // Rises with every canvas made: orders canvases of equal sorting order by creation.
     std::uint64_t CreationSerial() const { return creationSerial_; }
 

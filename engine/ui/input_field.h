@@ -36,7 +36,7 @@ public:
     Text* TextComponent() const;
 
     bool IsFocused() const { return focused_; }
-    // Focuses the field (when interactable); UiInput::FocusedField() then names it.
+    // Focuses the field (when interactable); UiInput::FocusedField(engine) then names it.
     void ActivateInputField();
     // Typed text appended at the end, as far as the limit allows; ignored unless focused.
     void InsertText(std::string_view typed);

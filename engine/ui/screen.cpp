@@ -1,8 +1,7 @@
-// Screen state, kept per engine run.
+// Screen state, kept per engine.
 #include "engine/ui/screen.h"
 
 #include <cmath>
-#include <optional>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -10,19 +9,11 @@
 namespace Zorvikon {
 namespace {
 
-struct ScreenState {
-    glm::vec2 size = Screen::kDefaultSize;
-    std::optional<Rect> safeArea;
-    float dpi = 0.0f;
-};
-
-ScreenState& State() { return Engine::Current().RunState<ScreenState>(); }
-
 bool IsPositive(float value) { return std::isfinite(value) && value > 0.0f; }
 
 }  // namespace
 
-glm::vec2 Screen::Size() { return State().size; }
+Screen& Screen::Of(Engine& engine) { return engine.RunState<Screen>(); }
 
 void Screen::SetSize(float width, float height)
 {
@@ -30,16 +21,15 @@ void Screen::SetSize(float width, float height)
         Log::Warning("Screen size must be positive; it stays as it was.");
         return;
     }
-    State().size = {width, height};
+    size_ = {width, height};
 }
 
-Rect Screen::SafeArea()
+Rect Screen::SafeArea() const
 {
-    const ScreenState& state = State();
-    Rect whole{0.0f, 0.0f, state.size.x, state.size.y};
-    if (!state.safeArea) return whole;
-    glm::vec2 low = glm::clamp(state.safeArea->Min(), whole.Min(), whole.Max());
-    glm::vec2 high = glm::clamp(state.safeArea->Max(), whole.Min(), whole.Max());
+    Rect whole{0.0f, 0.0f, size_.x, size_.y};
+    if (!safeArea_) return whole;
+    glm::vec2 low = glm::clamp(safeArea_->Min(), whole.Min(), whole.Max());
+    glm::vec2 high = glm::clamp(safeArea_->Max(), whole.Min(), whole.Max());
     return Rect::FromCorners(low, high);
 }
 
@@ -50,11 +40,9 @@ void Screen::SetSafeArea(Rect area)
         Log::Warning("Screen safe area must be finite with a size of at least 0; it stays as it was.");
         return;
     }
-    State().safeArea = area;
+    safeArea_ = area;
 }
 
-float Screen::Dpi() { return State().dpi; }
-
-void Screen::SetDpi(float dpi) { State().dpi = IsPositive(dpi) ? dpi : 0.0f; }
+void Screen::SetDpi(float dpi) { dpi_ = IsPositive(dpi) ? dpi : 0.0f; }
 
 }  // namespace Zorvikon

@@ -1,8 +1,14 @@
-// The device screen as the front-end reports it: size in pixels, safe area and density.
+// The device screen of one engine as its front-end reports it: size in pixels, safe area
+// and density.
+//
+//   Screen::Of(engine).SetSize(1080, 1920);
+//   glm::vec2 size = Screen::Of(component.engine()).Size();
 //
 // Screen coordinates everywhere in the engine are pixels from the lower-left corner with y
 // up; a front-end whose window counts from the top flips y before handing positions in.
 #pragma once
+
+#include <optional>
 
 #include <glm/glm.hpp>
 
@@ -10,25 +16,34 @@
 
 namespace Zorvikon {
 
+class Engine;
+
 class Screen {
 public:
     // Until a front-end says otherwise: a portrait phone of 1080 x 1920 pixels.
     static constexpr glm::vec2 kDefaultSize{1080.0f, 1920.0f};
 
-    static glm::vec2 Size();
-    static float Width() { return Size().x; }
-    static float Height() { return Size().y; }
+    static Screen& Of(Engine& engine);
+
+    glm::vec2 Size() const { return size_; }
+    float Width() const { return size_.x; }
+    float Height() const { return size_.y; }
     // Sizes that are not positive numbers are refused with a warning.
-    static void SetSize(float width, float height);
+    void SetSize(float width, float height);
 
     // The part of the screen free of notches and rounded corners; the whole screen unless
     // set, and always clipped to the screen.
-    static Rect SafeArea();
-    static void SetSafeArea(Rect area);
+    Rect SafeArea() const;
+    void SetSafeArea(Rect area);
 
     // Dots per inch, 0 when unknown.
-    static float Dpi();
-    static void SetDpi(float dpi);
+    float Dpi() const { return dpi_; }
+    void SetDpi(float dpi);
+
+private:
+    glm::vec2 size_ = kDefaultSize;
+    std::optional<Rect> safeArea_;
+    float dpi_ = 0.0f;
 };
 
 }  // namespace Zorvikon

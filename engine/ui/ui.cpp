@@ -26,26 +26,26 @@ void Collect(const Object& object, const UiSpace& space, const Canvas& canvas, s
 
 }  // namespace
 
-std::vector<Canvas*> Ui::Canvases()
+std::vector<Canvas*> Ui::Canvases(Engine& engine)
 {
     std::vector<Canvas*> canvases;
-    for (Canvas* canvas : Canvas::Enabled())
+    for (Canvas* canvas : Canvas::Enabled(engine))
         if (canvas->IsRootCanvas() && !canvas->IsPendingDestroy()) canvases.push_back(canvas);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return canvases;
 }
 
-std::vector<UiDrawItem> Ui::DrawList()
+std::vector<UiDrawItem> Ui::DrawList(Engine& engine)
 {
     std::vector<UiDrawItem> items;
-    for (const Canvas* canvas : Canvases()) Collect(canvas->object(), UiSpace::OfCanvas(*canvas), *canvas, items);
+    for (const Canvas* canvas : Canvases(engine)) Collect(canvas->object(), UiSpace::OfCanvas(*canvas), *canvas, items);
     return items;
 }
 
-Graphic* Ui::HitTest(glm::vec2 screenPosition)
+Graphic* Ui::HitTest(Engine& engine, glm::vec2 screenPosition)
 {
-    std::vector<UiDrawItem> items = DrawList();
+    std::vector<UiDrawItem> items = DrawList(engine);
     for (auto item = items.rbegin(); item != items.rend(); ++item)
         if (item->graphic->raycastTarget && item->screenRect.Contains(screenPosition))
             return item->graphic;

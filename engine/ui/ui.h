@@ -4,7 +4,7 @@
 // hierarchy depth first, parents before children, an object's graphics in component order.
 // Later items draw on top. Only graphics that are active and enabled are on screen.
 //
-//   for (const UiDrawItem& item : Ui::DrawList())
+//   for (const UiDrawItem& item : Ui::DrawList(engine))
 //       if (const Image* image = item.As<Image>()) DrawSprite(image->sprite, item.screenRect, item.color);
 //
 // Hit testing walks the same list from the top: the first raycast target whose screen
@@ -21,6 +21,7 @@
 namespace Zorvikon {
 
 class Canvas;
+class Engine;
 class Graphic;
 
 struct UiDrawItem {
@@ -36,14 +37,15 @@ struct UiDrawItem {
     }
 };
 
+// All of them look at the UI of one engine.
 class Ui {
 public:
     // Root canvases that are active and enabled, in draw order.
-    static std::vector<Canvas*> Canvases();
-    static std::vector<UiDrawItem> DrawList();
+    static std::vector<Canvas*> Canvases(Engine& engine);
+    static std::vector<UiDrawItem> DrawList(Engine& engine);
     // The topmost raycast-target graphic at the screen position, or nullptr.
-    static Graphic* HitTest(glm::vec2 screenPosition);
-    static bool IsOverUi(glm::vec2 screenPosition) { return HitTest(screenPosition) != nullptr; }
+    static Graphic* HitTest(Engine& engine, glm::vec2 screenPosition);
+    static bool IsOverUi(Engine& engine, glm::vec2 screenPosition) { return HitTest(engine, screenPosition) != nullptr; }
 };
 
 }  // namespace Zorvikon

@@ -1,4 +1,4 @@
-// Pointer routing to UI controls, per engine run.
+// Pointer routing to UI controls, per engine.
 #include "engine/ui/ui_input.h"
 
 #include <map>
@@ -19,11 +19,11 @@ struct UiInputState {
     Handle<InputField> focused;
 };
 
-UiInputState& State() { return Engine::Current().RunState<UiInputState>(); }
+UiInputState& State(Engine& engine) { return engine.RunState<UiInputState>(); }
 
-Selectable* ControlAt(glm::vec2 screenPosition)
+Selectable* ControlAt(Engine& engine, glm::vec2 screenPosition)
 {
-    Graphic* hit = Ui::HitTest(screenPosition);
+    Graphic* hit = Ui::HitTest(engine, screenPosition);
     if (!hit) return nullptr;
     for (const Object* object = &hit->object(); object; object = object->Parent())
         for (Selectable* control : object->GetComponents<Selectable>())
@@ -33,10 +33,10 @@ Selectable* ControlAt(glm::vec2 screenPosition)
 
 }  // namespace
 
-void UiInput::PointerDown(int pointer, glm::vec2 screenPosition)
+void UiInput::PointerDown(Engine& engine, int pointer, glm::vec2 screenPosition)
 {
-    UiInputState& state = State();
-    Selectable* control = ControlAt(screenPosition);
+    UiInputState& state = State(engine);
+    Selectable* control = ControlAt(engine, screenPosition);
     if (InputField* focused = state.focused.Get(); focused && focused != control) focused->EndEdit();
     if (Selectable* previous = state.pressed[pointer].Get()) previous->SetPressed(false);
     state.pressed.erase(pointer);
@@ -46,20 +46,20 @@ void UiInput::PointerDown(int pointer, glm::vec2 screenPosition)
     control->OnPointerDrag(screenPosition);
 }
 
-void UiInput::PointerMove(int pointer, glm::vec2 screenPosition)
+void UiInput::PointerMove(Engine& engine, int pointer, glm::vec2 screenPosition)
 {
-    UiInputState& state = State();
+    UiInputState& state = State(engine);
     auto found = state.pressed.find(pointer);
     if (found == state.pressed.end()) return;
     Selectable* control = found->second.Get();
     if (!control || !control->IsActiveAndEnabled() || !control->Interactable()) return;
-    control->SetPressed(ControlAt(screenPosition) == control);
+    control->SetPressed(ControlAt(engine, screenPosition) == control);
     control->OnPointerDrag(screenPosition);
 }
 
-void UiInput::PointerUp(int pointer, glm::vec2 screenPosition)
+void UiInput::PointerUp(Engine& engine, int pointer, glm::vec2 screenPosition)
 {
-    UiInputState& state = State();
+    UiInputState& state = State(engine);
     auto found = state.pressed.find(pointer);
     if (found == state.pressed.end()) return;
     Handle<Selectable> handle = found->second;
@@ -67,14 +67,14 @@ void UiInput::PointerUp(int pointer, glm::vec2 screenPosition)
     Selectable* control = handle.Get();
     if (!control) return;
     control->SetPressed(false);
-    if (control->IsActiveAndEnabled() && control->Interactable() && ControlAt(screenPosition) == control)
+    if (control->IsActiveAndEnabled() && control->Interactable() && ControlAt(engine, screenPosition) == control)
         control->OnClick();
 }
 
-void UiInput::Hover(glm::vec2 screenPosition)
+void UiInput::Hover(Engine& engine, glm::vec2 screenPosition)
 {
-    UiInputState& state = State();
-    Selectable* control = ControlAt(screenPosition);
+    UiInputState& state = State(engine);
+    Selectable* control = ControlAt(engine, screenPosition);
     Selectable* previous = state.hovered.Get();
     if (previous == control) return;
     if (previous) previous->SetHovered(false);
@@ -82,25 +82,25 @@ void UiInput::Hover(glm::vec2 screenPosition)
     if (control) control->SetHovered(true);
 }
 
-Selectable* UiInput::Pressed(int pointer)
+Selectable* UiInput::Pressed(Engine& engine, int pointer)
 {
-    UiInputState& state = State();
+    UiInputState& state = State(engine);
     auto found = state.pressed.find(pointer);
     return found == state.pressed.end() ? nullptr : found->second.Get();
 }
 
-InputField* UiInput::FocusedField() { return State().focused.Get(); }
+InputField* UiInput::FocusedField(Engine& engine) { return State(engine).focused.Get(); }
 
 void UiInput::Focus(InputField& field)
 {
-    UiInputState& state = State();
+    UiInputState& state = State(field.engine());
     if (InputField* previous = state.focused.Get(); previous && previous != &field) previous->EndEdit();
     state.focused = &field;
 }
 
 void UiInput::Unfocus(InputField& field)
 {
-    UiInputState& state = State();
+    UiInputState& state = State(field.engine());
     if (state.focused.Get() == &field) state.focused.Reset();
 }
 

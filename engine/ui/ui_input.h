@@ -8,28 +8,29 @@
 // with no button held) highlights the control under it.
 //
 // The touch facility calls these during the engine's input phase; tests may call them
-// directly. The control reached from a hit graphic is the nearest active and enabled
-// control on its object or above it.
+// directly. Each acts on the UI of the engine it is handed. The control reached from a hit
+// graphic is the nearest active and enabled control on its object or above it.
 #pragma once
 
 #include <glm/glm.hpp>
 
 namespace Zorvikon {
 
+class Engine;
 class InputField;
 class Selectable;
 
 class UiInput {
 public:
-    static void PointerDown(int pointer, glm::vec2 screenPosition);
-    static void PointerMove(int pointer, glm::vec2 screenPosition);
-    static void PointerUp(int pointer, glm::vec2 screenPosition);
-    static void Hover(glm::vec2 screenPosition);
+    static void PointerDown(Engine& engine, int pointer, glm::vec2 screenPosition);
+    static void PointerMove(Engine& engine, int pointer, glm::vec2 screenPosition);
+    static void PointerUp(Engine& engine, int pointer, glm::vec2 screenPosition);
+    static void Hover(Engine& engine, glm::vec2 screenPosition);
 
     // The control a pointer holds pressed, or nullptr.
-    static Selectable* Pressed(int pointer);
+    static Selectable* Pressed(Engine& engine, int pointer);
     // The input field being edited, or nullptr.
-    static InputField* FocusedField();
+    static InputField* FocusedField(Engine& engine);
 
 private:
     friend class InputField;

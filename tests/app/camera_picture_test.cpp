@@ -30,9 +30,9 @@ protected:
     std::unique_ptr<GameSession> Start()
     {
         auto session = std::make_unique<GameSession>(Testing::FreshGame(dataDir, 2));
-        Screen::SetSize(540.0f, 960.0f);
+        Screen::Of(session->engine()).SetSize(540.0f, 960.0f);
         ScreenCapture::Of(session->engine()).SetWriter([game = session.get()](const fs::path& file) {
-            return SaveOffscreenImage(ArtPaths::Under(ZORVIKON_TEST_RESOURCES_DIR), game->Background(), nullptr, file);
+            return SaveOffscreenImage(game->engine(), ArtPaths::Under(ZORVIKON_TEST_RESOURCES_DIR), game->Background(), nullptr, file);
         });
         Testing::IntoTheGame(*session);
         return session;
@@ -40,8 +40,8 @@ protected:
     static void PressCamera(GameSession& session)
     {
         const glm::vec2 centre = session.screen().screenshot->GetComponent<RectTransform>()->ScreenRect().Center();
-        TouchInput::InjectDown(0, centre);
-        TouchInput::InjectUp(0, centre);
+        TouchInput::Of(session.engine()).InjectDown(0, centre);
+        TouchInput::Of(session.engine()).InjectUp(0, centre);
         session.Tick(1.0f / 60.0f);
     }
 };

@@ -32,7 +32,7 @@ void PushClick(const Object& target)
     // the dummy display has one pixel per point.
     const Rect rect = target.GetComponent<RectTransform>()->ScreenRect();
     const int x = static_cast<int>(rect.x + rect.width / 2.0f);
-    const int y = static_cast<int>(Screen::Height() - (rect.y + rect.height / 2.0f));
+    const int y = static_cast<int>(Screen::Of(target.engine()).Height() - (rect.y + rect.height / 2.0f));
     for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
         SDL_Event event{};
         event.type = type;
@@ -59,9 +59,9 @@ void PushEnter()
     SDL_PushEvent(&event);
 }
 
-bool Shows(const std::string& text)
+bool Shows(Engine& engine, const std::string& text)
 {
-    for (const UiDrawItem& item : Ui::DrawList())
+    for (const UiDrawItem& item : Ui::DrawList(engine))
         if (const Text* shown = item.As<Text>(); shown && shown->text == text) return true;
     return false;
 }
@@ -107,7 +107,7 @@ TEST(DebugMenuWindow, TheCodeTypedOnTheCodeScreenOpensTheMenu)
                 break;
             }
             if (Object* corner = engine.FindObject("Secret Code Corner"); corner && ++settled > 10) {
-                menuBeforeTheCode = Shows("Debug");
+                menuBeforeTheCode = Shows(engine, "Debug");
                 PushClick(*corner);
                 step = Step::Field;
             }
@@ -127,7 +127,7 @@ TEST(DebugMenuWindow, TheCodeTypedOnTheCodeScreenOpensTheMenu)
             }
             break;
         case Step::Menu:
-            if (Shows("Debug")) {
+            if (Shows(engine, "Debug")) {
                 PushQuit();
                 step = Step::Done;
             }
@@ -138,10 +138,10 @@ TEST(DebugMenuWindow, TheCodeTypedOnTheCodeScreenOpensTheMenu)
     ASSERT_EQ(result, 0);
     EXPECT_EQ(step, Step::Done);
     EXPECT_FALSE(menuBeforeTheCode);
-    const Manager_ZorvikDebugger* menu = Manager_ZorvikDebugger::instance.Get();
+    const Manager_ZorvikDebugger* menu = Manager_ZorvikDebugger::instance.Get(session.engine());
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->PanelShown());
-    EXPECT_TRUE(Shows("Performance Monitor"));
+    EXPECT_TRUE(Shows(session.engine(), "Performance Monitor"));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ protected:
         Frames(1);
     }
 
-    std::uint64_t Now() const { return FrameFingerprint(Ui::DrawList(), Color::White()); }
+    std::uint64_t Now() const { return FrameFingerprint(Ui::DrawList(engine()), Color::White()); }
 
     RectTransform* rect = nullptr;
     Image* image = nullptr;
@@ -62,7 +62,7 @@ TEST_F(FrameFingerprintTest, EveryChangeOnScreenChangesItAndAFrameAgainDoesNot)
         {"a colour", [this] { image->color.a = 0.5f; }},
         {"a place", [this] { rect->anchoredPosition.x += 1.0f; }},
         {"a scale", [this] { image->object().transform().SetLocalScale({1.1f, 1.0f, 1.0f}); }},
-        {"the screen", [] { Screen::SetSize(720.0f, 1280.0f); }},
+        {"the screen", [this] { Screen::Of(engine()).SetSize(720.0f, 1280.0f); }},
         {"a picture gone", [this] { image->object().SetActive(false); }},
     };
     std::uint64_t last = before;
@@ -72,7 +72,7 @@ TEST_F(FrameFingerprintTest, EveryChangeOnScreenChangesItAndAFrameAgainDoesNot)
         EXPECT_NE(now, last) << test.what;
         last = now;
     }
-    EXPECT_NE(FrameFingerprint(Ui::DrawList(), Color::Black()), last) << "the background";
+    EXPECT_NE(FrameFingerprint(Ui::DrawList(engine()), Color::Black()), last) << "the background";
 }
 
 }  // namespace

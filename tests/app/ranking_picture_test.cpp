@@ -33,7 +33,7 @@ TEST(RankingPicture, RowsShowTheCompetitorsInFollowerOrderOnTheirColours)
 {
     const Testing::ScratchFolder dataDir("glowpost-ranking-picture");
     GameSession session(Testing::FreshGame(dataDir, 7));
-    Screen::SetSize(1080.0f, 1920.0f);
+    Screen::Of(session.engine()).SetSize(1080.0f, 1920.0f);
     Testing::IntoTheGameScene(session);
     session.scene().assets.followers->SetValue(2000.0f);  // between two rivals
     session.Tick(1.0f / 60.0f);
@@ -41,16 +41,16 @@ TEST(RankingPicture, RowsShowTheCompetitorsInFollowerOrderOnTheirColours)
     for (int frame = 0; frame < 60; ++frame) session.Tick(1.0f / 60.0f);  // the card has popped in
 
     const std::filesystem::path file = dataDir / "ranking.png";
-    ASSERT_TRUE(SaveOffscreenImage(ArtPaths::Under(ZORVIKON_TEST_RESOURCES_DIR), session.Background(), nullptr, file));
+    ASSERT_TRUE(SaveOffscreenImage(session.engine(), ArtPaths::Under(ZORVIKON_TEST_RESOURCES_DIR), session.Background(), nullptr, file));
     const Testing::Picture picture(file);
     ASSERT_NE(picture.surface, nullptr);
 
     const View_Ranking* view = session.engine().FindComponentOfType<View_Ranking>();
     ASSERT_NE(view, nullptr);
-    const std::vector<Manager_Ranking::Entry>& ranking = Manager_Ranking::instance->ranking();
+    const std::vector<Manager_Ranking::Entry>& ranking = Manager_Ranking::instance.Get(session.engine())->ranking();
     ASSERT_EQ(ranking.size(), 10u);
     ASSERT_EQ(view->Rows().size(), ranking.size());
-    float above = Screen::Height();
+    float above = Screen::Of(session.engine()).Height();
     float widest = 0.0f;
     bool sawYou = false;
     for (std::size_t place = 0; place < ranking.size(); ++place) {
@@ -68,7 +68,7 @@ TEST(RankingPicture, RowsShowTheCompetitorsInFollowerOrderOnTheirColours)
         EXPECT_TRUE(Shows(picture.At({rect.x + 8.0f, rect.Center().y}), background)) << "row " << place;
         if (place == 0) widest = rect.width;
         if (place == 3) {
-            EXPECT_NEAR(widest - rect.width, 3 * 40.0f * Screen::Width() / 1080.0f, 1.0f);
+            EXPECT_NEAR(widest - rect.width, 3 * 40.0f * Screen::Of(session.engine()).Width() / 1080.0f, 1.0f);
         }
     }
     EXPECT_TRUE(sawYou);

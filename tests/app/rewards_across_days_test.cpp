@@ -28,8 +28,8 @@ void Press(GameSession& session, const Button* button)
     ASSERT_TRUE(button);
     ASSERT_TRUE(button->object().ActiveInHierarchy());
     const glm::vec2 middle = button->GetComponent<RectTransform>()->ScreenRect().Center();
-    TouchInput::InjectDown(0, middle);
-    TouchInput::InjectUp(0, middle);
+    TouchInput::Of(session.engine()).InjectDown(0, middle);
+    TouchInput::Of(session.engine()).InjectUp(0, middle);
     session.Tick(kFrame);
 }
 
@@ -65,7 +65,7 @@ TEST(RewardsAcrossDays, ARunADayAfterTheFirstClaimFindsTheNextReward)
     {
         // The first run: the tutorial's tip, its level, then the game with the first day's reward.
         GameSession session(config);
-        Screen::SetSize(1080.0f, 1920.0f);
+        Screen::Of(session.engine()).SetSize(1080.0f, 1920.0f);
         ASSERT_TRUE(PlayUntilPopup(session, Glowpost::kGameTipTitle));
         ASSERT_TRUE(session.scene().likes);
         session.scene().likes->AddLike(1000);
@@ -80,7 +80,7 @@ TEST(RewardsAcrossDays, ARunADayAfterTheFirstClaimFindsTheNextReward)
     clock->Advance(24.0 * 60.0 * 60.0);
     {
         GameSession session(config);
-        Screen::SetSize(1080.0f, 1920.0f);
+        Screen::Of(session.engine()).SetSize(1080.0f, 1920.0f);
         ASSERT_TRUE(PlayUntilPopup(session, "Daily rewards"));
         EXPECT_EQ(session.engine().scenes().ActiveScene().Name(), "Glowpost");
         Glowpost::View_GLP_DailyRewards& daily = *session.rewards().daily.view.Get();

@@ -39,15 +39,15 @@ TEST(ScreenPicture, TheLevelBarIsFilledAsFarAsTheProgress)
     const Testing::ScratchFolder dataDir("glowpost-picture");
     {
         GameSession session(FreshGame(dataDir));
-        Screen::SetSize(1080.0f, 1920.0f);
+        Screen::Of(session.engine()).SetSize(1080.0f, 1920.0f);
         IntoTheGame(session);
         // Selfies of one like each until the bar of the first level is 40% full.
         const int target = static_cast<int>(session.scene().assets.goal->Value() * 0.4f);
         ASSERT_GE(target, 10);
         for (int frame = 0; frame < 60 * 120 && session.scene().likes->totalLikes() < target; ++frame) {
             if (frame % 2 == 0) {
-                TouchInput::InjectDown(0, TapPosition());
-                TouchInput::InjectUp(0, TapPosition());
+                TouchInput::Of(session.engine()).InjectDown(0, TapPosition(session.engine()));
+                TouchInput::Of(session.engine()).InjectUp(0, TapPosition(session.engine()));
             }
             session.Tick(1.0f / 60.0f);
         }
@@ -55,7 +55,7 @@ TEST(ScreenPicture, TheLevelBarIsFilledAsFarAsTheProgress)
         ASSERT_EQ(session.scene().likes->progressLikes(), target);
 
         const fs::path file = dataDir / "picture.png";
-        ASSERT_TRUE(SaveOffscreenImage(ArtPaths::Under(ZORVIKON_TEST_RESOURCES_DIR), session.Background(), nullptr, file));
+        ASSERT_TRUE(SaveOffscreenImage(session.engine(), ArtPaths::Under(ZORVIKON_TEST_RESOURCES_DIR), session.Background(), nullptr, file));
         Picture picture(file);
         ASSERT_NE(picture.surface, nullptr);
 
@@ -85,12 +85,12 @@ TEST(ScreenPicture, EveryWindowShapeShowsTheWholeColumnWithTheBackdropBeside)
         SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
         const Testing::ScratchFolder dataDir("glowpost-shape");
         GameSession session(FreshGame(dataDir));
-        Screen::SetSize(size.x, size.y);
+        Screen::Of(session.engine()).SetSize(size.x, size.y);
         IntoTheGame(session);
         for (int frame = 0; frame < 30; ++frame) session.Tick(1.0f / 60.0f);
 
         const fs::path file = dataDir / "shape.png";
-        ASSERT_TRUE(SaveOffscreenImage(ArtPaths::Under(ZORVIKON_TEST_RESOURCES_DIR), session.Background(), nullptr, file));
+        ASSERT_TRUE(SaveOffscreenImage(session.engine(), ArtPaths::Under(ZORVIKON_TEST_RESOURCES_DIR), session.Background(), nullptr, file));
         Picture picture(file);
         ASSERT_NE(picture.surface, nullptr);
         ASSERT_EQ(picture.surface->w, static_cast<int>(size.x));
@@ -127,7 +127,7 @@ TEST(ScreenPicture, FillMethodsShowThePartTheyShould)
                              Case{FillMethod::Vertical, {0.5f, 0.2f}, {0.5f, 0.8f}},
                              Case{FillMethod::Radial, {0.8f, 0.6f}, {0.2f, 0.6f}}}) {
         Engine engine;
-        Screen::SetSize(200.0f, 200.0f);
+        Screen::Of(engine).SetSize(200.0f, 200.0f);
         Object& root = engine.CreateObject("Canvas");
         root.AddComponent<Canvas>().scaleMode = CanvasScaleMode::ConstantPixelSize;
         root.AddComponent<RectTransform>();
@@ -142,7 +142,7 @@ TEST(ScreenPicture, FillMethodsShowThePartTheyShould)
 
         const Testing::ScratchFolder folder("glowpost-fill");
         const fs::path file = folder / "fill.png";
-        ASSERT_TRUE(SaveOffscreenImage(ArtPaths::Under(ZORVIKON_TEST_RESOURCES_DIR), Color::Black(), nullptr, file));
+        ASSERT_TRUE(SaveOffscreenImage(engine, ArtPaths::Under(ZORVIKON_TEST_RESOURCES_DIR), Color::Black(), nullptr, file));
         Picture picture(file);
         ASSERT_NE(picture.surface, nullptr);
         const SDL_Color shown = picture.At(test.shown * 200.0f);
@@ -155,7 +155,7 @@ TEST(ScreenPicture, FillMethodsShowThePartTheyShould)
 TEST(ScreenPicture, ASlicedImageKeepsItsRoundCornersAtAnyShape)
 {
     Engine engine;
-    Screen::SetSize(400.0f, 100.0f);
+    Screen::Of(engine).SetSize(400.0f, 100.0f);
     Object& root = engine.CreateObject("Canvas");
     root.AddComponent<Canvas>().scaleMode = CanvasScaleMode::ConstantPixelSize;
     Object& card = engine.CreateObject("Card", &root);
@@ -168,7 +168,7 @@ TEST(ScreenPicture, ASlicedImageKeepsItsRoundCornersAtAnyShape)
 
     const Testing::ScratchFolder folder("glowpost-sliced");
     const fs::path file = folder / "sliced.png";
-    ASSERT_TRUE(SaveOffscreenImage(ArtPaths::Under(ZORVIKON_TEST_RESOURCES_DIR), Color::Black(), nullptr, file));
+    ASSERT_TRUE(SaveOffscreenImage(engine, ArtPaths::Under(ZORVIKON_TEST_RESOURCES_DIR), Color::Black(), nullptr, file));
     Picture picture(file);
     ASSERT_NE(picture.surface, nullptr);
     // Corners round at 40 pixels whatever the width; edges and middle filled.
@@ -190,7 +190,7 @@ bool AnyLit(const Picture& picture, int fromY, int toY)
 TEST(ScreenPicture, WrappedTextBreaksItsLinesAndIsCutAtTheBottomOfItsElement)
 {
     Engine engine;
-    Screen::SetSize(300.0f, 400.0f);
+    Screen::Of(engine).SetSize(300.0f, 400.0f);
     Object& root = engine.CreateObject("Canvas");
     root.AddComponent<Canvas>().scaleMode = CanvasScaleMode::ConstantPixelSize;
     root.AddComponent<RectTransform>();
@@ -208,7 +208,7 @@ TEST(ScreenPicture, WrappedTextBreaksItsLinesAndIsCutAtTheBottomOfItsElement)
 
     const Testing::ScratchFolder folder("glowpost-wrap");
     const fs::path file = folder / "wrap.png";
-    ASSERT_TRUE(SaveOffscreenImage(ArtPaths::Under(ZORVIKON_TEST_RESOURCES_DIR), Color::Black(), nullptr, file));
+    ASSERT_TRUE(SaveOffscreenImage(engine, ArtPaths::Under(ZORVIKON_TEST_RESOURCES_DIR), Color::Black(), nullptr, file));
     Picture picture(file);
     ASSERT_NE(picture.surface, nullptr);
     EXPECT_TRUE(AnyLit(picture, 340, 400));  // the first line, at the top

@@ -32,7 +32,7 @@ TEST_F(ExtensionWorldTest, IsPositionInColliderAsksWhetherAnyColliderIsThere)
 
 TEST_F(ExtensionWorldTest, IsOutOfCameraTestsTheViewportsOwnRangeAndWhatIsBehind)
 {
-    Screen::SetSize(1080.0f, 1920.0f);
+    Screen::Of(engine()).SetSize(1080.0f, 1920.0f);
     Object& eye = engine().CreateObject("camera");
     eye.transform().SetPosition({3, 4, -2});
     eye.transform().SetRotation(glm::angleAxis(glm::radians(50.0f), glm::vec3(1, 0, 0)));

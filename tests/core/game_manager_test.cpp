@@ -35,7 +35,7 @@ private:
     void Note(const char* what)
     {
         heard.push_back(what);
-        statesRead.push_back(GameManager::instance->gameState);
+        statesRead.push_back(GameManager::instance.Get(engine())->gameState);
     }
     void Play() { Note("play"); }
     void Pause() { Note("pause"); }
@@ -62,15 +62,15 @@ protected:
 
 TEST_F(GameManagerTest, PublishesItselfAndTheNewestWins)
 {
-    EXPECT_FALSE(GameManager::instance);
+    EXPECT_EQ(GameManager::instance.Get(engine()), nullptr);
     GameManager& first = MakeManager();
-    EXPECT_EQ(GameManager::instance.Get(), &first);
+    EXPECT_EQ(GameManager::instance.Get(engine()), &first);
     EXPECT_EQ(first.gameState, GameState::Pause);
     GameManager& second = MakeManager();
-    EXPECT_EQ(GameManager::instance.Get(), &second);
+    EXPECT_EQ(GameManager::instance.Get(engine()), &second);
     engine().Destroy(second.object());
     Frames(1);
-    EXPECT_FALSE(GameManager::instance) << "a destroyed manager must read as gone";
+    EXPECT_EQ(GameManager::instance.Get(engine()), nullptr) << "a destroyed manager must read as gone";
 }
 
 TEST_F(GameManagerTest, EachStateOperationWritesTheStateBeforeRaisingItsList)

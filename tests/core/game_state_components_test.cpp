@@ -172,7 +172,7 @@ protected:
     }
     void OnLateFrame() override
     {
-        if (engine().time().FrameCount() == frame_) playerSeenInLateCall = GameManager::instance->playerTransform();
+        if (engine().time().FrameCount() == frame_) playerSeenInLateCall = GameManager::instance.Get(engine())->playerTransform();
     }
 
 private:
@@ -185,11 +185,11 @@ TEST_F(GameStateComponentsTest, APlayerWaitingForTheManagerRegistersAtTheEndOfTh
     player.AddComponent<Behaviour_PlayerReference>();
     ManagerMaker& maker = engine().CreateObject("maker").AddComponent<ManagerMaker>(4);
     Frames(3);
-    EXPECT_FALSE(GameManager::instance);
+    EXPECT_EQ(GameManager::instance.Get(engine()), nullptr);
     Frames(1);
-    ASSERT_TRUE(GameManager::instance);
+    ASSERT_NE(GameManager::instance.Get(engine()), nullptr);
     EXPECT_FALSE(maker.playerSeenInLateCall);
-    EXPECT_EQ(GameManager::instance->playerTransform(), &player.transform());
+    EXPECT_EQ(GameManager::instance.Get(engine())->playerTransform(), &player.transform());
     EXPECT_EQ(log.CountOf(LogLevel::Error), 0u);
 }
 
@@ -201,7 +201,7 @@ TEST_F(GameStateComponentsTest, APlayerAlongsideTheManagerRegistersWhenEnabled)
         player.AddComponent<Behaviour_PlayerReference>();
         MakeManager();
     }
-    EXPECT_EQ(GameManager::instance->playerTransform(), &player.transform());
+    EXPECT_EQ(GameManager::instance.Get(engine())->playerTransform(), &player.transform());
 }
 
 TEST_F(GameStateComponentsTest, DisablingAPlayerReferenceClearsWhicheverPlayerIsRegistered)
@@ -256,8 +256,8 @@ TEST_F(GameStateComponentsTest, AManagerAppearingOnTheLastWaitIsStillFound)
     engine().CreateObject("enemy").AddComponent<Behaviour_EnemyReference>();
     engine().CreateObject("maker").AddComponent<ManagerMaker>(1000);
     Frames(1000);
-    ASSERT_TRUE(GameManager::instance);
-    EXPECT_EQ(GameManager::instance->enemiesTransform().size(), 1u);
+    ASSERT_NE(GameManager::instance.Get(engine()), nullptr);
+    EXPECT_EQ(GameManager::instance.Get(engine())->enemiesTransform().size(), 1u);
     EXPECT_EQ(log.CountOf(LogLevel::Error), 0u);
 }
 

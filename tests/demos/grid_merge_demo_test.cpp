@@ -26,11 +26,11 @@ TEST(GridMergeDemo, EachBlockShowsItsColourAtTheMiddleOfItsTop)
     config.resourcesDir = ZORVIKON_TEST_RESOURCES_DIR;
     config.seed = 11;
     Demos::DemoSession session(config, *Demos::FindDemo("grid-merge"));
-    Screen::SetSize(1080.0f, 1920.0f);
+    Screen::Of(session.engine()).SetSize(1080.0f, 1920.0f);
     for (int frame = 0; frame < 60; ++frame) session.Tick(1.0f / 60.0f);
 
     const std::filesystem::path file = folder / "board.png";
-    ASSERT_TRUE(App::SaveOffscreenImage(App::ArtPaths::Under(ZORVIKON_TEST_RESOURCES_DIR), session.Background(),
+    ASSERT_TRUE(App::SaveOffscreenImage(session.engine(), App::ArtPaths::Under(ZORVIKON_TEST_RESOURCES_DIR), session.Background(),
                                         session.WorldFrame(), file));
     SDL_Surface* loaded = IMG_Load(file.c_str());
     ASSERT_NE(loaded, nullptr);

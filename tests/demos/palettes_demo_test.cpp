@@ -29,7 +29,7 @@ protected:
         config.resourcesDir = ZORVIKON_TEST_RESOURCES_DIR;
         config.seed = 5;
         session = std::make_unique<Demos::DemoSession>(config, *Demos::FindDemo("palettes"));
-        Screen::SetSize(1080.0f, 1920.0f);
+        Screen::Of(session->engine()).SetSize(1080.0f, 1920.0f);
         session->Tick(1.0f / 60.0f);
     }
     std::set<const Data_ColorData*> Dealt() const
@@ -75,8 +75,8 @@ TEST_F(PalettesDemoTest, ATapDealsThePalettesAnew)
         before.push_back(shape->colorData().get());
     bool changed = false;
     for (int tap = 0; tap < 3 && !changed; ++tap) {
-        TouchInput::InjectDown(0, Screen::Size() * 0.5f);
-        TouchInput::InjectUp(0, Screen::Size() * 0.5f);
+        TouchInput::Of(session->engine()).InjectDown(0, Screen::Of(session->engine()).Size() * 0.5f);
+        TouchInput::Of(session->engine()).InjectUp(0, Screen::Of(session->engine()).Size() * 0.5f);
         session->Tick(1.0f / 60.0f);
         const auto shapes = session->engine().FindComponentsOfType<ColorChanger::View_ColorChanger>();
         for (std::size_t i = 0; i < shapes.size(); ++i) changed = changed || shapes[i]->colorData().get() != before[i];

@@ -73,6 +73,92 @@ TEST_F(CallbackListTest, KeyedLambdasWithTheSameKeyAndTagAreOneIdentity)
     EXPECT_EQ(calls, 0);
 }
 
+TEST_F(CallbackListTest, AKeyedLambdaIsSilencedWhenItsTrackedKeyDies)
+{
+    Listener& listener = engine().CreateObject("l").AddComponent<Listener>();
+    int calls = 0;
+    CallbackList<> list;
+    list.Add(Delegate<void()>::Keyed(&listener, 1, [&calls] { ++calls; }));
+    engine().Destroy(listener.object());
+    Frames(1);
+    list.Invoke();
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(CallbackListTest, AConnectionTakesOutExactlyItsOwnCallback)
+{
+    std::string heard;
+    CallbackList<> list;
+    Connection first = list.Add([&heard] { heard += "first "; });
+    Connection second = list.Add([&heard] { heard += "second "; });
+    first.Disconnect();
+    first.Disconnect();  // a second time does nothing
+    list.Invoke();
+    EXPECT_EQ(heard, "second ");
+    EXPECT_FALSE(first.IsConnected());
+    EXPECT_TRUE(second.IsConnected());
+}
+
+TEST_F(CallbackListTest, ConnectionsOutliveTheirListAndStayWithTheListTheyWereMadeOn)
+{
+    int calls = 0;
+    Connection orphan;
+    ScopedConnection scopedOrphan;
+    {
+        CallbackList<> list;
+        orphan = list.Add([&calls] { ++calls; });
+        scopedOrphan = list.Add([&calls] { ++calls; });
+        CallbackList<> copy = list;
+        orphan.Disconnect();
+        copy.Invoke();
+        EXPECT_EQ(calls, 2) << "the copy keeps both callbacks";
+        orphan = list.Add([&calls] { ++calls; });
+    }
+    EXPECT_FALSE(orphan.IsConnected());
+    orphan.Disconnect();  // the list is gone: nothing to do, nothing touched
+}
+
+TEST_F(CallbackListTest, AScopedConnectionLeavesWhenItDies)
+{
+    int calls = 0;
+    Raiser raiser;
+    {
+        ScopedConnection scoped = raiser.changed.Subscribe([&calls](int) { ++calls; });
+        raiser.Fire(1);
+    }
+    raiser.Fire(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(raiser.changed.SubscriberCount(), 0u);
+}
+
+TEST_F(CallbackListTest, AComponentsKeptConnectionsEndWhenItIsDisabled)
+{
+    class Subscriber : public Component {
+    public:
+        explicit Subscriber(Raiser& raiser) : raiser_(raiser) {}
+        int heard = 0;
+
+    protected:
+        void OnEnabled() override { KeepUntilDisabled(raiser_.changed.Subscribe({this, &Subscriber::Hear})); }
+
+    private:
+        void Hear(int) { ++heard; }
+        Raiser& raiser_;
+    };
+    Raiser raiser;
+    Subscriber& subscriber = engine().CreateObject("s").AddComponent<Subscriber>(raiser);
+    raiser.Fire(1);
+    subscriber.SetEnabled(false);
+    raiser.Fire(1);
+    subscriber.SetEnabled(true);
+    raiser.Fire(1);
+    EXPECT_EQ(subscriber.heard, 2);
+    EXPECT_EQ(raiser.changed.SubscriberCount(), 1u) << "enabled again: subscribed once, not twice";
+    engine().Destroy(subscriber.object());
+    Frames(1);
+    EXPECT_EQ(raiser.changed.SubscriberCount(), 0u);
+}
+
 TEST_F(CallbackListTest, EventsAreRaisedOnlyByTheirOwner)
 {
     Raiser raiser;

@@ -42,8 +42,8 @@ protected:
         manager = &followers;
     }
 
-    Manager_GLP_Likes& likes() { return *Manager_GLP_Likes::instance.Get(); }
-    float coins() { return GameManager::instance.Get()->coins; }
+    Manager_GLP_Likes& likes() { return *Manager_GLP_Likes::instance.Get(engine()); }
+    float coins() { return GameManager::instance.Get(engine())->coins; }
 
     std::shared_ptr<FloatVariable> followerCount = std::make_shared<FloatVariable>(0.0f);
     std::shared_ptr<FloatVariable> goal = std::make_shared<FloatVariable>(100.0f);

@@ -40,8 +40,8 @@ TEST_F(GameTipPanelTest, EscapePassesTheTipToo)
 {
     SetLocalTime(2, 12);
     Launch();
-    KeyInput::InjectDown(Key::Escape);
-    KeyInput::InjectUp(Key::Escape);
+    KeyInput::Of(engine()).InjectDown(Key::Escape);
+    KeyInput::Of(engine()).InjectUp(Key::Escape);
     Frames(1);
     EXPECT_EQ(PassedCount(), 1);
     EXPECT_EQ(ShownPopup(), "Daily rewards");

@@ -42,7 +42,7 @@ protected:
         Restart();  // the last run's store is closed before it is opened again
         Restart(kept.Open());
         loaded.clear();
-        Screen::SetSize(1080.0f, 1920.0f);
+        Screen::Of(engine()).SetSize(1080.0f, 1920.0f);
         RegisterGlowpostFlow(engine(), flow);
         engine().scenes().sceneLoaded.Subscribe([this](const Scene& scene, LoadSceneMode) { loaded.push_back(scene.Name()); });
         engine().scenes().LoadScene(kBootScene);
@@ -53,13 +53,13 @@ protected:
     {
         ASSERT_TRUE(button.IsAlive());
         const glm::vec2 at = button->GetComponent<RectTransform>()->ScreenRect().Center();
-        TouchInput::InjectDown(0, at);
-        TouchInput::InjectUp(0, at);
+        TouchInput::Of(engine()).InjectDown(0, at);
+        TouchInput::Of(engine()).InjectUp(0, at);
     }
     void Key(Zorvikon::Key key)
     {
-        KeyInput::InjectDown(key);
-        KeyInput::InjectUp(key);
+        KeyInput::Of(engine()).InjectDown(key);
+        KeyInput::Of(engine()).InjectUp(key);
     }
     // Enough for the boot's splash, a load, or a selfie and the load it leads to.
     void Wait() { Frames(60); }

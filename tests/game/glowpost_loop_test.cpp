@@ -51,8 +51,8 @@ protected:
 
     void TapOnTheGameArea()
     {
-        TouchInput::InjectDown(0, {500, 900});
-        TouchInput::InjectUp(0, {500, 900});
+        TouchInput::Of(engine()).InjectDown(0, {500, 900});
+        TouchInput::Of(engine()).InjectUp(0, {500, 900});
     }
 
     // One tap and the frames of its one-second cooldown: the like arrives at the end of the

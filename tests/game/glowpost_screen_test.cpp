@@ -74,8 +74,8 @@ protected:
 
     void Tap(glm::vec2 position)
     {
-        TouchInput::InjectDown(0, position);
-        TouchInput::InjectUp(0, position);
+        TouchInput::Of(engine()).InjectDown(0, position);
+        TouchInput::Of(engine()).InjectUp(0, position);
     }
 
     std::vector<std::string> Children(const Object& parent, const std::string& name) const
@@ -140,7 +140,7 @@ TEST_F(GlowpostScreenTest, ThePartsFitEveryScreenWithoutOverlapping)
                            glm::vec2(450.0f, 800.0f), glm::vec2(700.0f, 800.0f), glm::vec2(1280.0f, 720.0f)}) {
         SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
         Restart();
-        Screen::SetSize(size.x, size.y);
+        Screen::Of(engine()).SetSize(size.x, size.y);
         Build();
         Frames(1, kFrame);
 
@@ -199,7 +199,7 @@ TEST_F(GlowpostScreenTest, TheTopBarStaysInsideTheSafeArea)
                              Case{"landscape, notch beside the column", {1280, 720}, {80, 0, 1120, 690}}}) {
         SCOPED_TRACE(test.what);
         Restart();
-        Screen::SetSize(test.size.x, test.size.y);
+        Screen::Of(engine()).SetSize(test.size.x, test.size.y);
         Build();
         Frames(1, kFrame);
         const auto topParts = [&] {
@@ -209,7 +209,7 @@ TEST_F(GlowpostScreenTest, TheTopBarStaysInsideTheSafeArea)
         const std::vector<Rect> before = topParts();
         const Rect character = RectOf(Live(screen.characterArea));
 
-        Screen::SetSafeArea(test.safeArea);  // as a phone reports it
+        Screen::Of(engine()).SetSafeArea(test.safeArea);  // as a phone reports it
         Frames(1, kFrame);
         const std::vector<Rect> after = topParts();
         const float inset = std::min(test.size.y, screen.canvas->ScreenArea().Max().y) -
@@ -228,13 +228,13 @@ TEST_F(GlowpostScreenTest, OnlyTheUpgradeButtonCatchesFingers)
 {
     Build();
     Frames(1, kFrame);
-    Graphic* onButton = Ui::HitTest(RectOf(Live(screen.upgradeButton)).Center());
+    Graphic* onButton = Ui::HitTest(engine(), RectOf(Live(screen.upgradeButton)).Center());
     ASSERT_TRUE(onButton);
     EXPECT_TRUE(onButton->object().IsDescendantOf(screen.upgradeButton->object()) ||
                 &onButton->object() == &screen.upgradeButton->object());
     for (const Rect& elsewhere : {RectOf(Live(screen.characterArea)), RectOf(Live(screen.levelBar)), RectOf(Live(screen.followers)),
                                   RectOf(Live(screen.markers.front())), RectOf(screen.cooldown->object())})
-        EXPECT_EQ(Ui::HitTest(elsewhere.Center()), nullptr);
+        EXPECT_EQ(Ui::HitTest(engine(), elsewhere.Center()), nullptr);
 }
 
 TEST_F(GlowpostScreenTest, ATapOnTheCharacterTakesASelfieThatTheScreenShows)
@@ -309,13 +309,13 @@ TEST_F(GlowpostScreenTest, SpaceTakesASelfieUnlessAPanelIsOpen)
     screen.panels->AddPanel({"Settings", "", {}});
     Frames(1, kFrame);
     screen.panels->Open("Settings");
-    KeyInput::InjectDown(Key::Space);
-    KeyInput::InjectUp(Key::Space);
+    KeyInput::Of(engine()).InjectDown(Key::Space);
+    KeyInput::Of(engine()).InjectUp(Key::Space);
     Frames(6, kFrame);
     EXPECT_EQ(scene.likes->totalLikes(), 0);
 
-    KeyInput::InjectDown(Key::Escape);  // closes the panel
-    KeyInput::InjectDown(Key::Space);
+    KeyInput::Of(engine()).InjectDown(Key::Escape);  // closes the panel
+    KeyInput::Of(engine()).InjectDown(Key::Space);
     Frames(6, kFrame);
     EXPECT_EQ(screen.panels->OpenPanelName(), "");
     EXPECT_EQ(scene.likes->totalLikes(), 1);
@@ -462,7 +462,7 @@ TEST_F(GlowpostScreenTest, EveryTapIsAnsweredAtOnceAndOneSelfieRunsAtATime)
     EXPECT_TRUE(squashed());
     EXPECT_TRUE(throbbing());
     EXPECT_EQ(rings(), 1u) << "the first ring has gone, the second is here";
-    KeyInput::InjectDown(Key::Space);  // a key is a tap too, without a place for a ring
+    KeyInput::Of(engine()).InjectDown(Key::Space);  // a key is a tap too, without a place for a ring
     Frames(1, 0.02f);
     EXPECT_TRUE(squashed());
     EXPECT_EQ(rings(), 1u);

@@ -52,8 +52,8 @@ protected:
     void Press(const Object& swatch)
     {
         const glm::vec2 centre = swatch.GetComponent<RectTransform>()->ScreenRect().Center();
-        TouchInput::InjectDown(0, centre);
-        TouchInput::InjectUp(0, centre);
+        TouchInput::Of(engine()).InjectDown(0, centre);
+        TouchInput::Of(engine()).InjectUp(0, centre);
         Frames(1);
     }
 };

@@ -22,7 +22,7 @@ protected:
 
     void Press(Key key, bool repeat = false)
     {
-        KeyInput::InjectDown(key, repeat);
+        KeyInput::Of(engine()).InjectDown(key, repeat);
         Frames(1);
     }
 
@@ -35,7 +35,7 @@ TEST_F(KeyTapTest, SpaceAndEnterTapOncePerPress)
     Heard<void> taps(*tap);
     Press(Key::Space);
     Press(Key::Space, true);  // held down
-    KeyInput::InjectUp(Key::Space);
+    KeyInput::Of(engine()).InjectUp(Key::Space);
     Press(Key::Enter);
     Press(Key::Escape);
     Press(Key::A);
@@ -48,11 +48,11 @@ TEST_F(KeyTapTest, NothingCountsWhileBlockedOrDisabled)
     bool blocked = true;
     keyTap->_blocked = [&blocked] { return blocked; };
     Press(Key::Space);
-    KeyInput::InjectUp(Key::Space);
+    KeyInput::Of(engine()).InjectUp(Key::Space);
     blocked = false;
     keyTap->SetEnabled(false);
     Press(Key::Space);
-    KeyInput::InjectUp(Key::Space);
+    KeyInput::Of(engine()).InjectUp(Key::Space);
     EXPECT_EQ(taps.raises, 0);
     keyTap->SetEnabled(true);
     Press(Key::Space);

@@ -49,9 +49,9 @@ protected:
         currencies.OnAddMoney = moneyChanged;
     }
 
-    Manager_GLP_Likes& likes() { return *Manager_GLP_Likes::instance.Get(); }
-    Manager_Store& store() { return *Manager_Store::instance.Get(); }
-    GameManager& gameManager() { return *GameManager::instance.Get(); }
+    Manager_GLP_Likes& likes() { return *Manager_GLP_Likes::instance.Get(engine()); }
+    Manager_Store& store() { return *Manager_Store::instance.Get(engine()); }
+    GameManager& gameManager() { return *GameManager::instance.Get(engine()); }
 
     // Buys (when not owned) and uses an upgrade, as the upgrade button does.
     void BuyAndUse(const std::string& id)
@@ -227,11 +227,11 @@ TEST_F(LikesTest, ASecondCurrenciesManagerRemovesItself)
 {
     Build();
     Frames(1);
-    Manager_GLP_Currencies* first = Manager_GLP_Currencies::instance.Get();
+    Manager_GLP_Currencies* first = Manager_GLP_Currencies::instance.Get(engine());
     auto& second = engine().CreateObject("More Currencies").AddComponent<Manager_GLP_Currencies>();
     second.OnAddMoney = moneyChanged;
     Frames(1);
-    EXPECT_EQ(Manager_GLP_Currencies::instance.Get(), first);
+    EXPECT_EQ(Manager_GLP_Currencies::instance.Get(engine()), first);
     EXPECT_EQ(engine().FindComponentsOfType<Manager_GLP_Currencies>().size(), 1u);
     Heard<float> money(*moneyChanged);
     gameManager().AddCoins(1.0f);

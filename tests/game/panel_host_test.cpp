@@ -55,16 +55,16 @@ protected:
 
     void Tap(glm::vec2 position)
     {
-        TouchInput::InjectDown(0, position);
-        TouchInput::InjectUp(0, position);
+        TouchInput::Of(engine()).InjectDown(0, position);
+        TouchInput::Of(engine()).InjectUp(0, position);
         Frames(1);
     }
     void TapOn(const Object& object) { Tap(object.GetComponent<RectTransform>()->ScreenRect().Center()); }
     void TapOn(const Button& button) { TapOn(button.object()); }
     void Press(Key key)
     {
-        KeyInput::InjectDown(key);
-        KeyInput::InjectUp(key);
+        KeyInput::Of(engine()).InjectDown(key);
+        KeyInput::Of(engine()).InjectUp(key);
         Frames(1);
     }
 
@@ -106,7 +106,7 @@ TEST_F(PanelHostTest, EachButtonOpensItsPanelAndOnlyOnePanelIsOpen)
     const Rect left = settings->GetComponent<RectTransform>()->ScreenRect();
     const Rect right = ranking->GetComponent<RectTransform>()->ScreenRect();
     EXPECT_LT(left.Max().x, right.x);
-    EXPECT_NEAR((left.x + right.Max().x) / 2.0f, Screen::Width() / 2.0f, 1.0f);
+    EXPECT_NEAR((left.x + right.Max().x) / 2.0f, Screen::Of(engine()).Width() / 2.0f, 1.0f);
 
     TapOn(*settings.Get());
     EXPECT_EQ(host->OpenPanelName(), "Settings");
@@ -140,7 +140,7 @@ TEST_F(PanelHostTest, APanelClosesByItsButtonByItsCrossByATapBesideItAndByEsc)
     };
     closes("its round button again", [&] { TapOn(*settings.Get()); });
     closes("the cross", [&] { TapOn(*Find(*Shown("Settings"), "Close")); });
-    closes("a tap beside the card", [&] { Tap({20.0f, Screen::Height() - 20.0f}); });
+    closes("a tap beside the card", [&] { Tap({20.0f, Screen::Of(engine()).Height() - 20.0f}); });
     closes("Esc", [&] { Press(Key::Escape); });
 
     // A tap on the card itself is not a tap beside it.
@@ -212,7 +212,7 @@ TEST_F(PanelHostTest, ABannerLetsTapsThroughAndGoesByItself)
     EXPECT_EQ(host->ShownPopupTitle(), "Level 2!");
     EXPECT_FALSE(host->Blocking());
     const Rect where = Find(*Shown("Level 2!"), "Card")->GetComponent<RectTransform>()->ScreenRect();
-    EXPECT_EQ(Ui::HitTest(where.Center()), nullptr);
+    EXPECT_EQ(Ui::HitTest(engine(), where.Center()), nullptr);
 
     Frames(30);  // half a second
     EXPECT_EQ(host->ShownPopupTitle(), "Level 2!");

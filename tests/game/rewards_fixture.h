@@ -29,7 +29,7 @@ protected:
         // The running game goes first, so its last writes are on the device when it opens again.
         Restart();
         Restart(device.Open());
-        Screen::SetSize(1080.0f, 1920.0f);
+        Screen::Of(engine()).SetSize(1080.0f, 1920.0f);
         engine().scenes().Register("Glowpost", [this](Engine& built) {
             scene = BuildGlowpostScene(built);
             screen = BuildGlowpostScreen(built, scene);
@@ -44,8 +44,8 @@ protected:
     {
         if (!button) throw std::runtime_error("the button is gone");
         const glm::vec2 middle = button->GetComponent<RectTransform>()->ScreenRect().Center();
-        TouchInput::InjectDown(0, middle);
-        TouchInput::InjectUp(0, middle);
+        TouchInput::Of(engine()).InjectDown(0, middle);
+        TouchInput::Of(engine()).InjectUp(0, middle);
         Frames(1);
     }
     void Press(const Handle<Button>& button) { Press(button.Get()); }

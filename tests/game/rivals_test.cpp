@@ -48,7 +48,7 @@ protected:
     std::vector<std::pair<std::string, float>> Ranking() const
     {
         std::vector<std::pair<std::string, float>> shown;
-        for (const auto& entry : Manager_Ranking::instance->ranking())
+        for (const auto& entry : Manager_Ranking::instance.Get(engine())->ranking())
             shown.emplace_back(entry->competitorName(), entry->competitorScore());
         return shown;
     }

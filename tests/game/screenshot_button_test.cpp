@@ -42,8 +42,8 @@ protected:
     void PressCamera()
     {
         const glm::vec2 centre = screen.screenshot->GetComponent<RectTransform>()->ScreenRect().Center();
-        TouchInput::InjectDown(0, centre);
-        TouchInput::InjectUp(0, centre);
+        TouchInput::Of(engine()).InjectDown(0, centre);
+        TouchInput::Of(engine()).InjectUp(0, centre);
         Frames(1);
     }
 };

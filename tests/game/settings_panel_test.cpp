@@ -74,13 +74,13 @@ TEST_F(SettingsPanelTest, KeysTakeNoSelfieWhileTheCodeScreenIsUp)
     Heard<void> taps(*scene.assets.tap);
     Click(*engine().FindObject("Secret Code Corner"));
     Click(engine().FindComponentOfType<InputField>()->object());
-    KeyInput::InjectDown(Key::Space);
-    KeyInput::InjectUp(Key::Space);
+    KeyInput::Of(engine()).InjectDown(Key::Space);
+    KeyInput::Of(engine()).InjectUp(Key::Space);
     Frames(1);
     EXPECT_EQ(taps.raises, 0);
     engine().Destroy(*engine().FindObject(ZorvikSecretCode::SCREEN_NAME));
     Frames(1);
-    KeyInput::InjectDown(Key::Space);
+    KeyInput::Of(engine()).InjectDown(Key::Space);
     Frames(1);
     EXPECT_EQ(taps.raises, 1);
 }

@@ -30,8 +30,8 @@ protected:
 
     void Tap(glm::vec2 position, int finger = 0)
     {
-        TouchInput::InjectDown(finger, position);
-        TouchInput::InjectUp(finger, position);
+        TouchInput::Of(engine()).InjectDown(finger, position);
+        TouchInput::Of(engine()).InjectUp(finger, position);
         Frames(1);
     }
 

@@ -101,7 +101,7 @@ TEST_F(UpgradeOrderTest, ASecondUpgradeOrderRemovesItself)
     Frames(1);
     engine().settings().SetInt("UpgradeIndex", 2);
     Manager_GLP_UpgradeOrder& second = Build();
-    EXPECT_EQ(Manager_GLP_UpgradeOrder::instance.Get(), &first);
+    EXPECT_EQ(Manager_GLP_UpgradeOrder::instance.Get(engine()), &first);
     EXPECT_EQ(index->Value(), 0);  // the duplicate loaded nothing
     Handle<Manager_GLP_UpgradeOrder> removed(second);
     Frames(1);
@@ -131,7 +131,7 @@ protected:
 
     void Use(const std::string& id)
     {
-        Store::Manager_Store& store = *Store::Manager_Store::instance.Get();
+        Store::Manager_Store& store = *Store::Manager_Store::instance.Get(engine());
         store.UseItem(store.GetItem(id, false));
     }
 

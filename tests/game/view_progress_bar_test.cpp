@@ -82,7 +82,7 @@ TEST_F(ViewProgressBarTest, TheDelayIsRealTime)
     Announce(1.0f);
     Frames(10, kStep);  // 0.5 real seconds, 0.25 game seconds
     EXPECT_TRUE(slider->Value() == 0.0f);
-    EXPECT_EQ(Tweens::ActiveCount(), 1);  // the call has become the fill tween
+    EXPECT_EQ(Tweens::ActiveCount(engine()), 1);  // the call has become the fill tween
     Frames(60, kStep);
     EXPECT_EQ(slider->Value(), 1.0f);
 }
@@ -104,7 +104,7 @@ TEST_F(ViewProgressBarTest, ACallPendingWhenTheViewIsDestroyedIsDropped)
     Announce(1.0f);
     engine().Destroy(view.object());
     Frames(20, kStep);
-    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    EXPECT_EQ(Tweens::ActiveCount(engine()), 0);
 }
 
 TEST_F(ViewProgressBarTest, TheCallGoesOnWhileTheViewIsDisabled)

@@ -13,7 +13,7 @@ namespace Zorvikon::Testing {
 
 BoardTest::BoardTest()
 {
-    Screen::SetSize(1080.0f, 1920.0f);
+    Screen::Of(engine()).SetSize(1080.0f, 1920.0f);
     {
         Engine::BuildScope build(engine());
         BuildScene();
@@ -124,9 +124,9 @@ glm::vec2 BoardTest::PixelOf(glm::vec3 world) const { return glm::vec2(camera->W
 
 glm::vec3 BoardTest::Corner(int x, int z) const { return grid->WorldPositionOf(Cell(x, z)); }
 
-void BoardTest::Down(glm::vec2 pixel) { TouchInput::InjectDown(0, pixel); }
-void BoardTest::Move(glm::vec2 pixel) { TouchInput::InjectMove(0, pixel); }
-void BoardTest::Up(glm::vec2 pixel) { TouchInput::InjectUp(0, pixel); }
+void BoardTest::Down(glm::vec2 pixel) { TouchInput::Of(engine()).InjectDown(0, pixel); }
+void BoardTest::Move(glm::vec2 pixel) { TouchInput::Of(engine()).InjectMove(0, pixel); }
+void BoardTest::Up(glm::vec2 pixel) { TouchInput::Of(engine()).InjectUp(0, pixel); }
 
 int BoardTest::Raised(const std::string& what) const
 {

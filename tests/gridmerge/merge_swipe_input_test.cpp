@@ -13,12 +13,12 @@ protected:
     MergeSwipeInputTest() { blockOptions.swipe = true; }
 
     // A flick across the screen by that many pixels.
-    static void Swipe(glm::vec2 delta)
+    void Swipe(glm::vec2 delta)
     {
         Finger finger;
         finger.StartScreenPosition = {500.0f, 900.0f};
         finger.ScreenPosition = finger.StartScreenPosition + delta;
-        TouchInput::Raise(FingerEvent::Swipe, finger);
+        TouchInput::Of(engine()).Raise(FingerEvent::Swipe, finger);
     }
     // Enough frames for that many one-cell slides of 0.1 s.
     void Slides(int count) { Frames(count * 6 + 2); }

@@ -86,14 +86,14 @@ TEST_F(FakeNameTest, InADevelopmentBuildEachFirstPressOfSpaceLogsAName)
     engine().application().SetIsDevelopmentBuild(true);
     auto& generator = engine().CreateObject("names").AddComponent<Behaviour_FakeNameGenerator>();
     generator._fakeNamesAsset = List({"Ann"});
-    KeyInput::InjectDown(Key::Space);
-    KeyInput::InjectDown(Key::Space, true);  // auto-repeat
-    KeyInput::InjectDown(Key::Enter);
+    KeyInput::Of(engine()).InjectDown(Key::Space);
+    KeyInput::Of(engine()).InjectDown(Key::Space, true);  // auto-repeat
+    KeyInput::Of(engine()).InjectDown(Key::Enter);
     Frames(1);
     EXPECT_EQ(log.Count(LogLevel::Info, "Ann"), 1u);
     generator.SetEnabled(false);
-    KeyInput::InjectUp(Key::Space);
-    KeyInput::InjectDown(Key::Space);
+    KeyInput::Of(engine()).InjectUp(Key::Space);
+    KeyInput::Of(engine()).InjectDown(Key::Space);
     Frames(1);
     EXPECT_EQ(log.Count(LogLevel::Info, "Ann"), 1u);
 }
@@ -103,7 +103,7 @@ TEST_F(FakeNameTest, APlayersBuildLogsNoNames)
     engine().application().SetIsDevelopmentBuild(false);
     auto& generator = engine().CreateObject("names").AddComponent<Behaviour_FakeNameGenerator>();
     generator._fakeNamesAsset = List({"Ann"});
-    KeyInput::InjectDown(Key::Space);
+    KeyInput::Of(engine()).InjectDown(Key::Space);
     Frames(1);
     EXPECT_EQ(log.Count(LogLevel::Info, "Ann"), 0u);
 }

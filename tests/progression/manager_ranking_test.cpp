@@ -109,7 +109,7 @@ TEST_F(ManagerRankingTest, ADestroyedCompetitorKeepsItsEntryAndIsNotMistakenForA
 TEST_F(ManagerRankingTest, TheFirstManagerStays)
 {
     auto& second = engine().CreateObject("Second").AddComponent<Manager_Ranking>();
-    EXPECT_EQ(Manager_Ranking::instance.Get(), &manager);
+    EXPECT_EQ(Manager_Ranking::instance.Get(engine()), &manager);
     EXPECT_TRUE(second.IsPendingDestroy());
 }
 

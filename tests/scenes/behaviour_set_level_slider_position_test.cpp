@@ -42,7 +42,6 @@ TEST_F(SetLevelSliderPositionTest, TheLevelsPointsMakeTheSlidersRange)
 
 TEST_F(SetLevelSliderPositionTest, WithoutASliderNothingHappens)
 {
-    View_LevelSlider::instance.Reset();
     {
         Engine::BuildScope build(engine());
         Marker(engine(), "Goal", {0, 0, 12}, false);

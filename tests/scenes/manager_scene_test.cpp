@@ -64,7 +64,7 @@ TEST_F(ManagerSceneTest, TheFirstRunLoadsTheFirstSceneAndTheManagerSurvivesIt)
     EXPECT_EQ(manager.currentSequecen()->_sequenceName, "A");
     Settle();
     EXPECT_EQ(loaded, std::vector<std::string>{"A1"});
-    ASSERT_TRUE(Manager_Scene::instance);
+    ASSERT_NE(Manager_Scene::instance.Get(engine()), nullptr);
     EXPECT_TRUE(manager.object().SurvivesSceneLoads());
     EXPECT_TRUE(manager.asyncLoad() && manager.asyncLoad()->IsDone());
 }
@@ -81,7 +81,7 @@ TEST_F(ManagerSceneTest, ALaterManagerRemovesItsOwnObject)
     }
     Frames(1);
     EXPECT_FALSE(later.IsAlive());
-    EXPECT_EQ(Manager_Scene::instance.Get(), &first);
+    EXPECT_EQ(Manager_Scene::instance.Get(engine()), &first);
     EXPECT_EQ(first.fakeSceneProgress(), 1);
 }
 

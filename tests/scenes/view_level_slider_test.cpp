@@ -56,7 +56,7 @@ TEST_F(LevelSliderTest, TheRangeIsTheDistanceOnTheChosenAxis)
                              Case{Axis::Y, {1, -2, 0}, {9, 2, 0}, {9, 1, 0}, -4.0f, -1.0f},
                              Case{Axis::Z, {0, 0, 3}, {0, 0, -3}, {4, 4, 0}, -6.0f, -3.0f},
                              Case{Axis::All, {2, 2, 2}, {2, 2, 2}, {2, 2, 2}, 0.0f, 0.0f}}) {
-        View_LevelSlider::instance.Reset();
+        View_LevelSlider::instance.Clear(engine());
         start->transform().SetPosition(test.from);
         end->transform().SetPosition(test.to);
         View_LevelSlider& view = MakeSlider(test.axis);
@@ -120,7 +120,7 @@ TEST_F(LevelSliderTest, ASecondSliderRemovesItsComponentOnly)
         secondObject = object;
     }
     Frames(1);
-    EXPECT_EQ(View_LevelSlider::instance.Get(), &first);
+    EXPECT_EQ(View_LevelSlider::instance.Get(engine()), &first);
     EXPECT_FALSE(second.IsAlive());
     EXPECT_TRUE(secondObject.IsAlive());
 }

@@ -30,9 +30,9 @@ protected:
         manager = &game.CreateObject("Game Manager").AddComponent<GameManager>();
     }
 
-    Behaviour_DefaultDebuggerOptions& Options() const
+    Behaviour_DefaultDebuggerOptions& Options()
     {
-        return *Manager_ZorvikDebugger::instance->GetComponent<Behaviour_DefaultDebuggerOptions>();
+        return *Manager_ZorvikDebugger::instance.Get(engine())->GetComponent<Behaviour_DefaultDebuggerOptions>();
     }
 
     GameManager* manager = nullptr;

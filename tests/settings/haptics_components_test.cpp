@@ -36,7 +36,7 @@ TEST_F(HapticComponentsTest, ASecondManagerRemovesItselfAndTheFirstKeepsServing)
     Object& other = engine().CreateObject("Other");
     auto& second = other.AddComponent<Manager_Haptic>();
     EXPECT_TRUE(second.IsPendingDestroy());
-    EXPECT_EQ(Manager_Haptic::instance.Get(), manager);
+    EXPECT_EQ(Manager_Haptic::instance.Get(engine()), manager);
     Frames(1);
     EXPECT_EQ(other.GetComponent<Manager_Haptic>(), nullptr);
     EXPECT_FALSE(other.IsPendingDestroy());

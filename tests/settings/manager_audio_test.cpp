@@ -28,10 +28,10 @@ protected:
 
 TEST_F(ManagerAudioTest, TheLastManagerMadeIsTheInstanceAndItsOwnSourceIsGlobal)
 {
-    EXPECT_EQ(Manager_Audio::instance.Get(), manager);
+    EXPECT_EQ(Manager_Audio::instance.Get(engine()), manager);
     EXPECT_EQ(manager->globalFx(), global);
     auto& later = engine().CreateObject("Later").AddComponent<Manager_Audio>();
-    EXPECT_EQ(Manager_Audio::instance.Get(), &later);
+    EXPECT_EQ(Manager_Audio::instance.Get(engine()), &later);
     EXPECT_EQ(later.globalFx(), nullptr);
 }
 

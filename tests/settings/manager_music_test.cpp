@@ -25,7 +25,7 @@ protected:
 
 TEST_F(ManagerMusicTest, ANewMusicReplacesThePlayingOneWithItsLoopFlag)
 {
-    EXPECT_EQ(Manager_Music::instance.Get(), music);
+    EXPECT_EQ(Manager_Music::instance.Get(engine()), music);
     music->ChangeMusic("theme", true);
     ASSERT_EQ(audio->played.size(), 1u);
     EXPECT_TRUE(audio->played[0].loop);

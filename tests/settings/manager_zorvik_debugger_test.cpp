@@ -25,9 +25,9 @@ protected:
         Frames(1);
     }
 
-    Manager_ZorvikDebugger* Menu() const { return Manager_ZorvikDebugger::instance.Get(); }
+    Manager_ZorvikDebugger* Menu() { return Manager_ZorvikDebugger::instance.Get(engine()); }
 
-    std::vector<std::string> Buttons() const
+    std::vector<std::string> Buttons()
     {
         std::vector<std::string> labels;
         for (Object* button : Menu()->_buttonsRoot->Children())
@@ -35,7 +35,7 @@ protected:
         return labels;
     }
 
-    const std::string& Section() const { return Menu()->_sectionText->text; }
+    const std::string& Section() { return Menu()->_sectionText->text; }
 
     void Press(const std::string& label)
     {

@@ -45,7 +45,7 @@ protected:
 
     void Type(const std::string& text)
     {
-        TextInput::InjectText(text);
+        TextInput::Of(engine()).InjectText(text);
         Frames(1);
     }
 
@@ -57,7 +57,7 @@ TEST_F(ViewSecretCodeTest, EnterReportsTheAttemptThenUnlocks)
     InputField& field = OpenScreen();
     Click(field.object());
     Type("letmein");
-    KeyInput::InjectDown(Key::Enter);
+    KeyInput::Of(engine()).InjectDown(Key::Enter);
     Frames(1);
     EXPECT_EQ(heard, (std::vector<std::string>{"event secret_code:", "unlocked"}));
 }

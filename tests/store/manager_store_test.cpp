@@ -82,7 +82,7 @@ TEST_F(ManagerStoreTest, ADuplicateStoreRemovesItselfAndDropsItsReplays)
     auto section = [] { return MakeSection("Outfits", {Draft("hat").Quantity(1).Selected()}); };
     Manager_Store& first = CreateStore({section()});
     Manager_Store& duplicate = AddStore({section()});
-    EXPECT_EQ(Manager_Store::instance.Get(), &first);
+    EXPECT_EQ(Manager_Store::instance.Get(engine()), &first);
     EXPECT_TRUE(duplicate.IsPendingDestroy());
 
     int uses = 0;
@@ -90,7 +90,7 @@ TEST_F(ManagerStoreTest, ADuplicateStoreRemovesItselfAndDropsItsReplays)
     Frames(1);
     EXPECT_EQ(uses, 1);  // the first store's replay only
     EXPECT_EQ(engine().FindComponentsOfType<Manager_Store>().size(), 1u);
-    EXPECT_EQ(Manager_Store::instance.Get(), &first);
+    EXPECT_EQ(Manager_Store::instance.Get(engine()), &first);
 }
 
 TEST_F(ManagerStoreTest, AReplacingStoreTakesOverAndMovesToTheRoot)
@@ -105,7 +105,7 @@ TEST_F(ManagerStoreTest, AReplacingStoreTakesOverAndMovesToTheRoot)
         second->_replacePersistent = true;
         second->_isPersistent = true;
     }
-    EXPECT_EQ(Manager_Store::instance.Get(), second);
+    EXPECT_EQ(Manager_Store::instance.Get(engine()), second);
     EXPECT_TRUE(first.IsPendingDestroy());
     EXPECT_EQ(second->object().Parent(), nullptr);
     EXPECT_TRUE(second->object().SurvivesSceneLoads());
@@ -118,7 +118,7 @@ TEST_F(ManagerStoreTest, TheInstanceReadsEmptyOnceTheStoreIsGone)
     Manager_Store& store = CreateStore({});
     engine().Destroy(store.object());
     Frames(1);
-    EXPECT_FALSE(Manager_Store::instance);
+    EXPECT_EQ(Manager_Store::instance.Get(engine()), nullptr);
 }
 
 TEST_F(ManagerStoreTest, EachItemIsSavedAsOneCompactJsonObjectUnderItsKey)

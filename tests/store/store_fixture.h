@@ -66,7 +66,7 @@ protected:
     // Only a store, as a later scene would add one.
     Manager_Store& AddStore(std::vector<std::shared_ptr<Data_StoreSection>> catalogue,
                             const std::function<void(Manager_Store&)>& configure = {});
-    GameManager& gameManager() { return *GameManager::instance.Get(); }
+    GameManager& gameManager() { return *GameManager::instance.Get(engine()); }
 
     // A restart over the settings file of this test (its first call opens it).
     void RestartKeepingSettings();

@@ -22,7 +22,7 @@ protected:
     // Replaces the engine by a new one (a "restart") over the given settings store.
     void Restart(std::unique_ptr<SettingsStore> settings = nullptr);
     void Frames(int count, float seconds = kFrameSeconds);
-    Engine& engine() { return *engine_; }
+    Engine& engine() const { return *engine_; }
 
     LogCapture log;
     std::shared_ptr<ManualClock> clock;

@@ -14,8 +14,9 @@ inline void InjectClick(const Object& element)
 {
     const Rect rect = element.GetComponent<RectTransform>()->ScreenRect();
     const glm::vec2 middle{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
-    TouchInput::InjectDown(0, middle);
-    TouchInput::InjectUp(0, middle);
+    TouchInput& touch = TouchInput::Of(element.engine());
+    touch.InjectDown(0, middle);
+    touch.InjectUp(0, middle);
 }
 
 }  // namespace Zorvikon::Testing

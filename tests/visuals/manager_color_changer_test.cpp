@@ -24,7 +24,7 @@ protected:
 
 TEST_F(ManagerColorChangerTest, EveryPaletteIsHandedOutOnceThenNoneWithAWarning)
 {
-    EXPECT_EQ(Manager_ColorChanger::instance.Get(), &manager);
+    EXPECT_EQ(Manager_ColorChanger::instance.Get(engine()), &manager);
     EXPECT_FALSE(manager.availableColorIds().has_value());  // filled by the first draw
     std::set<std::shared_ptr<Data_ColorData>> drawn;
     for (int i = 0; i < 3; ++i) drawn.insert(manager.GetRandomColorData());
@@ -83,7 +83,7 @@ TEST_F(ManagerColorChangerTest, DrawsFollowTheEnginesSeed)
 TEST_F(ManagerColorChangerTest, ALaterManagerTakesOver)
 {
     auto& later = engine().CreateObject("more colours").AddComponent<Manager_ColorChanger>();
-    EXPECT_EQ(Manager_ColorChanger::instance.Get(), &later);
+    EXPECT_EQ(Manager_ColorChanger::instance.Get(engine()), &later);
 }
 
 }  // namespace

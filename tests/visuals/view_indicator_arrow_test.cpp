@@ -26,7 +26,7 @@ protected:
 
     IndicatorArrowTest()
     {
-        Screen::SetSize(1000.0f, 2000.0f);
+        Screen::Of(engine()).SetSize(1000.0f, 2000.0f);
         Object& eye = engine().CreateObject("eye");
         eye.SetTag(std::string(Camera::kMainCameraTag));
         camera = &eye.AddComponent<Camera>();  // at the origin, looking along +z

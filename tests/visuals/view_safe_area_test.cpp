@@ -20,7 +20,7 @@ protected:
     ViewSafeAreaTest()
     {
         canvas.scaleMode = CanvasScaleMode::ConstantPixelSize;
-        Screen::SetSize(1000, 2000);
+        Screen::Of(engine()).SetSize(1000, 2000);
         panel.Stretch();
     }
 };
@@ -37,8 +37,8 @@ TEST_F(ViewSafeAreaTest, ThePanelCoversExactlyTheSafeArea)
                              Case{"notch and home bar", {1000, 2000}, {0, 100, 1000, 1800}, {0, 0.05f}, {1, 0.95f}},
                              Case{"landscape with a notch left", {2000, 1000}, {100, 0, 1800, 1000}, {0.05f, 0}, {0.95f, 1}},
                              Case{"nothing left", {1000, 2000}, {500, 1000, 0, 0}, {0.5f, 0.5f}, {0.5f, 0.5f}}}) {
-        Screen::SetSize(test.screen.x, test.screen.y);
-        Screen::SetSafeArea(test.area);
+        Screen::Of(engine()).SetSize(test.screen.x, test.screen.y);
+        Screen::Of(engine()).SetSafeArea(test.area);
         Frames(1);
         EXPECT_EQ(panel.anchorMin, test.anchorMin) << test.what;
         EXPECT_EQ(panel.anchorMax, test.anchorMax) << test.what;
@@ -49,12 +49,12 @@ TEST_F(ViewSafeAreaTest, ThePanelCoversExactlyTheSafeArea)
 
 TEST_F(ViewSafeAreaTest, AnUnchangedSafeAreaLeavesTheAnchorsAlone)
 {
-    Screen::SetSafeArea({0, 100, 1000, 1800});
+    Screen::Of(engine()).SetSafeArea({0, 100, 1000, 1800});
     Frames(1);
     panel.anchorMin = {0.2f, 0.2f};  // moved by someone else
     Frames(3);
     EXPECT_EQ(panel.anchorMin, (glm::vec2{0.2f, 0.2f}));
-    Screen::SetSafeArea({0, 200, 1000, 1600});
+    Screen::Of(engine()).SetSafeArea({0, 200, 1000, 1600});
     Frames(1);
     EXPECT_EQ(panel.anchorMin, (glm::vec2{0.0f, 0.1f}));
 }
@@ -67,7 +67,7 @@ TEST_F(ViewSafeAreaTest, WithoutACanvasOfAnyAreaThePanelWarnsOnceAndWaits)
     canvasObject.SetParent(&outer);
     auto& nested = canvasObject.AddComponent<RectTransform>();
     nested.Place({0.5f, 0.5f}, {0.0f, 0.0f});
-    Screen::SetSafeArea({0, 100, 1000, 1800});
+    Screen::Of(engine()).SetSafeArea({0, 100, 1000, 1800});
     Frames(3);
     EXPECT_EQ(panel.anchorMin, (glm::vec2{0, 0}));
     EXPECT_EQ(panel.anchorMax, (glm::vec2{1, 1}));
@@ -88,8 +88,8 @@ TEST_F(ViewSafeAreaTest, WithoutACanvasOfAnyAreaThePanelWarnsOnceAndWaits)
 TEST_F(ViewSafeAreaTest, AColumnBetweenTheInsetsKeepsItsWholeWidth)
 {
     canvas.maxAspect = 0.5f;  // 500 wide in the middle of a 2000 x 1000 landscape screen
-    Screen::SetSize(2000, 1000);
-    Screen::SetSafeArea({100, 0, 1800, 950});
+    Screen::Of(engine()).SetSize(2000, 1000);
+    Screen::Of(engine()).SetSafeArea({100, 0, 1800, 950});
     Frames(1);
     EXPECT_EQ(panel.anchorMin, (glm::vec2{0.0f, 0.0f}));
     EXPECT_EQ(panel.anchorMax, (glm::vec2{1.0f, 0.95f}));
@@ -100,7 +100,7 @@ TEST_F(ViewSafeAreaTest, APanelWhoseParentIsNoCanvasWaits)
 {
     Object& group = engine().CreateObject("group", &canvasObject);
     panelObject.SetParent(&group);
-    Screen::SetSafeArea({0, 100, 1000, 1800});
+    Screen::Of(engine()).SetSafeArea({0, 100, 1000, 1800});
     Frames(2);
     EXPECT_EQ(safeArea.lastSafeArea, Rect{});
     EXPECT_EQ(log.CountOf(LogLevel::Warning), 1u);

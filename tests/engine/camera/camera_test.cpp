@@ -12,7 +12,7 @@ namespace {
 
 class CameraTest : public EngineTest {
 protected:
-    CameraTest() { Screen::SetSize(1080.0f, 1920.0f); }
+    CameraTest() { Screen::Of(engine()).SetSize(1080.0f, 1920.0f); }
 
     Camera& MakeCamera(glm::vec3 position, glm::quat rotation, bool tagged = true)
     {
@@ -44,7 +44,7 @@ TEST_F(CameraTest, TheViewSpansTheVerticalFieldOfViewAndTheScreensAspect)
     ExpectNear(camera.WorldToViewportPoint({0, 4, 4}), {0.5f, 1.0f, 4.0f});
     ExpectNear(camera.WorldToViewportPoint({-halfWidth, -4, 4}), {0.0f, 0.0f, 4.0f});
     ExpectNear(camera.WorldToScreenPoint({halfWidth, 4, 4}), {1080.0f, 1920.0f, 4.0f}, 0.05f);
-    Screen::SetSize(1920.0f, 1080.0f);  // landscape: wider view, same height
+    Screen::Of(engine()).SetSize(1920.0f, 1080.0f);  // landscape: wider view, same height
     ExpectNear(camera.WorldToViewportPoint({4.0f * 1920.0f / 1080.0f, 4, 4}), {1.0f, 1.0f, 4.0f});
 }
 

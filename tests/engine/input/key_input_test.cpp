@@ -16,13 +16,13 @@ public:
 protected:
     void OnEnabled() override
     {
-        KeyInput::OnKeyDown().Subscribe({this, &KeyLog::Down});
-        KeyInput::OnKeyUp().Subscribe({this, &KeyLog::Up});
+        KeyInput::Of(engine()).OnKeyDown().Subscribe({this, &KeyLog::Down});
+        KeyInput::Of(engine()).OnKeyUp().Subscribe({this, &KeyLog::Up});
     }
     void OnDisabled() override
     {
-        KeyInput::OnKeyDown().Unsubscribe({this, &KeyLog::Down});
-        KeyInput::OnKeyUp().Unsubscribe({this, &KeyLog::Up});
+        KeyInput::Of(engine()).OnKeyDown().Unsubscribe({this, &KeyLog::Down});
+        KeyInput::Of(engine()).OnKeyUp().Unsubscribe({this, &KeyLog::Up});
     }
 
 private:
@@ -40,27 +40,27 @@ protected:
 
 TEST_F(KeyInputTest, KeysArriveInTheNextFramesInputPhaseInTheOrderInjected)
 {
-    KeyInput::InjectDown(Key::Space);
-    KeyInput::InjectDown(Key::Escape);
-    KeyInput::InjectUp(Key::Space);
+    KeyInput::Of(engine()).InjectDown(Key::Space);
+    KeyInput::Of(engine()).InjectDown(Key::Escape);
+    KeyInput::Of(engine()).InjectUp(Key::Space);
     EXPECT_TRUE(keys.events.empty());
-    EXPECT_FALSE(KeyInput::IsDown(Key::Escape));
+    EXPECT_FALSE(KeyInput::Of(engine()).IsDown(Key::Escape));
 
     Frames(1);
     EXPECT_EQ(keys.events, (std::vector<std::string>{"down Space", "down Esc", "up Space"}));
-    EXPECT_TRUE(KeyInput::IsDown(Key::Escape));
-    EXPECT_FALSE(KeyInput::IsDown(Key::Space));
+    EXPECT_TRUE(KeyInput::Of(engine()).IsDown(Key::Escape));
+    EXPECT_FALSE(KeyInput::Of(engine()).IsDown(Key::Space));
 }
 
 TEST_F(KeyInputTest, ADownWhileHeldIsARepeatAndAnUpOfAKeyNotHeldIsDropped)
 {
-    KeyInput::InjectDown(Key::Enter);
-    KeyInput::InjectDown(Key::Enter);        // the device forgot to call it a repeat
-    KeyInput::InjectDown(Key::Enter, true);
-    KeyInput::InjectUp(Key::Enter);
-    KeyInput::InjectUp(Key::Enter);          // already up
-    KeyInput::InjectUp(Key::A);              // never down
-    KeyInput::InjectDown(Key::Unknown);      // a key the front-end could not name
+    KeyInput::Of(engine()).InjectDown(Key::Enter);
+    KeyInput::Of(engine()).InjectDown(Key::Enter);        // the device forgot to call it a repeat
+    KeyInput::Of(engine()).InjectDown(Key::Enter, true);
+    KeyInput::Of(engine()).InjectUp(Key::Enter);
+    KeyInput::Of(engine()).InjectUp(Key::Enter);          // already up
+    KeyInput::Of(engine()).InjectUp(Key::A);              // never down
+    KeyInput::Of(engine()).InjectDown(Key::Unknown);      // a key the front-end could not name
     Frames(1);
     EXPECT_EQ(keys.events, (std::vector<std::string>{"down Enter", "repeat Enter", "repeat Enter", "up Enter"}));
 }
@@ -69,10 +69,10 @@ TEST_F(KeyInputTest, AListenerThatIsGoneHearsNothing)
 {
     engine().Destroy(keys.object());
     Frames(1);
-    KeyInput::InjectDown(Key::Space);
+    KeyInput::Of(engine()).InjectDown(Key::Space);
     Frames(1);
-    EXPECT_EQ(KeyInput::OnKeyDown().SubscriberCount(), 0u);
-    EXPECT_TRUE(KeyInput::IsDown(Key::Space));
+    EXPECT_EQ(KeyInput::Of(engine()).OnKeyDown().SubscriberCount(), 0u);
+    EXPECT_TRUE(KeyInput::Of(engine()).IsDown(Key::Space));
 }
 
 }  // namespace

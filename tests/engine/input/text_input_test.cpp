@@ -25,8 +25,8 @@ protected:
 
     void ClickField()
     {
-        TouchInput::InjectDown(0, {200, 140});
-        TouchInput::InjectUp(0, {200, 140});
+        TouchInput::Of(engine()).InjectDown(0, {200, 140});
+        TouchInput::Of(engine()).InjectUp(0, {200, 140});
     }
 
     InputField* field = nullptr;
@@ -36,35 +36,35 @@ protected:
 TEST_F(TextInputTest, TextTypedAfterAClickInTheSameFrameGoesIntoTheField)
 {
     ClickField();
-    TextInput::InjectText("ab");
-    TextInput::InjectText("\xE2\x82\xAC");  // "€"
-    KeyInput::InjectDown(Key::Backspace);
-    KeyInput::InjectUp(Key::Backspace);
+    TextInput::Of(engine()).InjectText("ab");
+    TextInput::Of(engine()).InjectText("\xE2\x82\xAC");  // "€"
+    KeyInput::Of(engine()).InjectDown(Key::Backspace);
+    KeyInput::Of(engine()).InjectUp(Key::Backspace);
     EXPECT_EQ(field->GetText(), "");  // nothing before the input phase
     Frames(1);
     EXPECT_EQ(field->GetText(), "ab");
-    EXPECT_TRUE(TextInput::WantsText());
+    EXPECT_TRUE(TextInput::Of(engine()).WantsText());
 
-    TextInput::InjectText("c");
-    KeyInput::InjectDown(Key::Enter);  // submits what was typed in the frame too
+    TextInput::Of(engine()).InjectText("c");
+    KeyInput::Of(engine()).InjectDown(Key::Enter);  // submits what was typed in the frame too
     Frames(1);
-    TextInput::InjectText("after");
+    TextInput::Of(engine()).InjectText("after");
     Frames(1);
     EXPECT_EQ(submitted, (std::vector<std::string>{"abc"}));
     EXPECT_EQ(field->GetText(), "abc");
-    EXPECT_FALSE(TextInput::WantsText());
+    EXPECT_FALSE(TextInput::Of(engine()).WantsText());
 }
 
 TEST_F(TextInputTest, AHeldBackspaceKeepsDeletingButAHeldEnterSubmitsOnce)
 {
     ClickField();
-    TextInput::InjectText("abcd");
-    KeyInput::InjectDown(Key::Backspace);
-    KeyInput::InjectDown(Key::Backspace, true);
-    KeyInput::InjectDown(Key::Backspace, true);
+    TextInput::Of(engine()).InjectText("abcd");
+    KeyInput::Of(engine()).InjectDown(Key::Backspace);
+    KeyInput::Of(engine()).InjectDown(Key::Backspace, true);
+    KeyInput::Of(engine()).InjectDown(Key::Backspace, true);
     Frames(1);
     EXPECT_EQ(field->GetText(), "a");
-    KeyInput::InjectDown(Key::Enter, true);
+    KeyInput::Of(engine()).InjectDown(Key::Enter, true);
     Frames(1);
     EXPECT_TRUE(submitted.empty());
     EXPECT_TRUE(field->IsFocused());
@@ -72,8 +72,8 @@ TEST_F(TextInputTest, AHeldBackspaceKeepsDeletingButAHeldEnterSubmitsOnce)
 
 TEST_F(TextInputTest, WithNoFieldBeingEditedTextGoesNowhere)
 {
-    TextInput::InjectText("lost");
-    KeyInput::InjectDown(Key::Enter);
+    TextInput::Of(engine()).InjectText("lost");
+    KeyInput::Of(engine()).InjectDown(Key::Enter);
     Frames(1);
     EXPECT_EQ(field->GetText(), "");
     EXPECT_TRUE(submitted.empty());

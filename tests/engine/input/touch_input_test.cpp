@@ -22,17 +22,17 @@ public:
 protected:
     void OnEnabled() override
     {
-        TouchInput::OnFingerDown().Subscribe({this, &FingerLog::Down});
-        TouchInput::OnFingerUp().Subscribe({this, &FingerLog::Up});
-        TouchInput::OnFingerTap().Subscribe({this, &FingerLog::Tap});
-        TouchInput::OnFingerSwipe().Subscribe({this, &FingerLog::Swipe});
+        TouchInput::Of(engine()).OnFingerDown().Subscribe({this, &FingerLog::Down});
+        TouchInput::Of(engine()).OnFingerUp().Subscribe({this, &FingerLog::Up});
+        TouchInput::Of(engine()).OnFingerTap().Subscribe({this, &FingerLog::Tap});
+        TouchInput::Of(engine()).OnFingerSwipe().Subscribe({this, &FingerLog::Swipe});
     }
     void OnDisabled() override
     {
-        TouchInput::OnFingerDown().Unsubscribe({this, &FingerLog::Down});
-        TouchInput::OnFingerUp().Unsubscribe({this, &FingerLog::Up});
-        TouchInput::OnFingerTap().Unsubscribe({this, &FingerLog::Tap});
-        TouchInput::OnFingerSwipe().Unsubscribe({this, &FingerLog::Swipe});
+        TouchInput::Of(engine()).OnFingerDown().Unsubscribe({this, &FingerLog::Down});
+        TouchInput::Of(engine()).OnFingerUp().Unsubscribe({this, &FingerLog::Up});
+        TouchInput::Of(engine()).OnFingerTap().Unsubscribe({this, &FingerLog::Tap});
+        TouchInput::Of(engine()).OnFingerSwipe().Unsubscribe({this, &FingerLog::Swipe});
     }
 
 private:
@@ -52,31 +52,31 @@ protected:
 
     void Tap(int index, glm::vec2 position)
     {
-        TouchInput::InjectDown(index, position);
-        TouchInput::InjectUp(index, position);
+        TouchInput::Of(engine()).InjectDown(index, position);
+        TouchInput::Of(engine()).InjectUp(index, position);
         Frames(1);
     }
 };
 
 TEST_F(TouchInputTest, InjectedInputArrivesInTheNextFramesInputPhase)
 {
-    TouchInput::InjectDown(0, {100, 100});
+    TouchInput::Of(engine()).InjectDown(0, {100, 100});
     EXPECT_TRUE(fingers.events.empty());
-    EXPECT_TRUE(TouchInput::Fingers().empty());
+    EXPECT_TRUE(TouchInput::Of(engine()).Fingers().empty());
     Frames(1);
     EXPECT_EQ(fingers.events, (std::vector<std::string>{"down 0"}));
-    ASSERT_EQ(TouchInput::Fingers().size(), 1u);
-    EXPECT_TRUE(TouchInput::Fingers()[0].Down);
+    ASSERT_EQ(TouchInput::Of(engine()).Fingers().size(), 1u);
+    EXPECT_TRUE(TouchInput::Of(engine()).Fingers()[0].Down);
 
-    TouchInput::InjectUp(0, {102, 101});
+    TouchInput::Of(engine()).InjectUp(0, {102, 101});
     Frames(1);
     EXPECT_EQ(fingers.events, (std::vector<std::string>{"down 0", "up 0", "tap 0"}));
     // A lifted finger is still listed in its up frame, then leaves.
-    ASSERT_EQ(TouchInput::Fingers().size(), 1u);
-    EXPECT_TRUE(TouchInput::Fingers()[0].Up);
-    EXPECT_FALSE(TouchInput::Fingers()[0].Set);
+    ASSERT_EQ(TouchInput::Of(engine()).Fingers().size(), 1u);
+    EXPECT_TRUE(TouchInput::Of(engine()).Fingers()[0].Up);
+    EXPECT_FALSE(TouchInput::Of(engine()).Fingers()[0].Set);
     Frames(1);
-    EXPECT_TRUE(TouchInput::Fingers().empty());
+    EXPECT_TRUE(TouchInput::Of(engine()).Fingers().empty());
 }
 
 TEST_F(TouchInputTest, TapsAreShortAndStillSwipesAreShortAndFar)
@@ -94,10 +94,10 @@ TEST_F(TouchInputTest, TapsAreShortAndStillSwipesAreShortAndFar)
                              Case{"flicked", 2, {100, 160}, "swipe"},
                              Case{"dragged slowly", 8, {100, 160}, ""}}) {
         fingers.events.clear();
-        TouchInput::InjectDown(1, {100, 100});
+        TouchInput::Of(engine()).InjectDown(1, {100, 100});
         Frames(1, 0.05f);
         for (int i = 0; i < test.heldFrames; ++i) Frames(1, 0.05f);
-        TouchInput::InjectUp(1, test.end);
+        TouchInput::Of(engine()).InjectUp(1, test.end);
         Frames(1, 0.0f);
         std::vector<std::string> expected{"down 1", "up 1"};
         if (*test.expected) expected.push_back(std::string(test.expected) + " 1");
@@ -107,30 +107,30 @@ TEST_F(TouchInputTest, TapsAreShortAndStillSwipesAreShortAndFar)
 
 TEST_F(TouchInputTest, FingersCarryAgePositionsAndDensityScaledDistances)
 {
-    TouchInput::InjectDown(2, {10, 20});
+    TouchInput::Of(engine()).InjectDown(2, {10, 20});
     Frames(1, 0.1f);
-    TouchInput::InjectMove(2, {30, 20});
+    TouchInput::Of(engine()).InjectMove(2, {30, 20});
     Frames(1, 0.1f);
-    TouchInput::InjectMove(2, {30, 50});
+    TouchInput::Of(engine()).InjectMove(2, {30, 50});
     Frames(1, 0.1f);
-    const Finger& finger = TouchInput::Fingers().at(0);
+    const Finger& finger = TouchInput::Of(engine()).Fingers().at(0);
     EXPECT_FLOAT_EQ(finger.Age, 0.2f);
     EXPECT_EQ(finger.StartScreenPosition, glm::vec2(10, 20));
     EXPECT_EQ(finger.LastScreenPosition, glm::vec2(30, 20));
     EXPECT_EQ(finger.ScreenDelta(), glm::vec2(0, 30));
     EXPECT_TRUE(finger.LastSet);
     EXPECT_FALSE(finger.Old);
-    Screen::SetDpi(400);
-    EXPECT_EQ(TouchInput::ScaledDelta(finger), glm::vec2(0, 15));
-    TouchInput::InjectUp(2, {10, 20});
+    Screen::Of(engine()).SetDpi(400);
+    EXPECT_EQ(TouchInput::Of(engine()).ScaledDelta(finger), glm::vec2(0, 15));
+    TouchInput::Of(engine()).InjectUp(2, {10, 20});
     Frames(1, 0.0f);
 
     // At twice the reference density a 15-pixel wobble is still a tap; at the reference not.
     fingers.events.clear();
     for (float dpi : {400.0f, 0.0f}) {
-        Screen::SetDpi(dpi);
-        TouchInput::InjectDown(3, {100, 100});
-        TouchInput::InjectUp(3, {115, 100});
+        Screen::Of(engine()).SetDpi(dpi);
+        TouchInput::Of(engine()).InjectDown(3, {100, 100});
+        TouchInput::Of(engine()).InjectUp(3, {115, 100});
         Frames(1);
     }
     EXPECT_EQ(fingers.events, (std::vector<std::string>{"down 3", "up 3", "tap 3", "down 3", "up 3", "swipe 3"}));
@@ -179,16 +179,16 @@ TEST_F(TouchInputTest, DisabledOrDestroyedListenersHearNothing)
     engine().Destroy(fingers.object());
     Frames(1);
     Tap(0, {1, 1});  // must not reach the destroyed component
-    EXPECT_EQ(TouchInput::OnFingerTap().SubscriberCount(), 0u);
+    EXPECT_EQ(TouchInput::Of(engine()).OnFingerTap().SubscriberCount(), 0u);
 }
 
 TEST_F(TouchInputTest, UpAndMoveOfAnUnknownFingerAreIgnored)
 {
-    TouchInput::InjectMove(7, {5, 5});
-    TouchInput::InjectUp(7, {5, 5});
+    TouchInput::Of(engine()).InjectMove(7, {5, 5});
+    TouchInput::Of(engine()).InjectUp(7, {5, 5});
     Frames(1);
     EXPECT_TRUE(fingers.events.empty());
-    EXPECT_TRUE(TouchInput::Fingers().empty());
+    EXPECT_TRUE(TouchInput::Of(engine()).Fingers().empty());
 }
 
 TEST_F(TouchInputTest, RecordedFingersCanBeFedBack)
@@ -197,10 +197,10 @@ TEST_F(TouchInputTest, RecordedFingersCanBeFedBack)
     recorded.Index = 4;
     recorded.Set = true;
     recorded.Tap = true;
-    TouchInput::ReplaceFingers({recorded});
-    TouchInput::Raise(FingerEvent::Tap, recorded);
+    TouchInput::Of(engine()).ReplaceFingers({recorded});
+    TouchInput::Of(engine()).Raise(FingerEvent::Tap, recorded);
     EXPECT_EQ(fingers.events, (std::vector<std::string>{"tap 4"}));
-    EXPECT_EQ(TouchInput::Fingers().at(0).Index, 4);
+    EXPECT_EQ(TouchInput::Of(engine()).Fingers().at(0).Index, 4);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ class WorldViewTest : public EngineTest {
 protected:
     WorldViewTest()
     {
-        Screen::SetSize(1080.0f, 1920.0f);
+        Screen::Of(engine()).SetSize(1080.0f, 1920.0f);
         Object& object = engine().CreateObject("camera");
         object.SetTag("MainCamera");
         camera = &object.AddComponent<Camera>();
@@ -38,7 +38,7 @@ protected:
 
     const RenderList& Build()
     {
-        WorldView::Of(engine()).Build(*camera, Screen::Size(), list);
+        WorldView::Of(engine()).Build(*camera, Screen::Of(engine()).Size(), list);
         return list;
     }
 

@@ -42,7 +42,7 @@ TEST_F(TweenTest, LinearFloatStepsEachFrameAndEndsExactly)
     Frames(6, 0.25f);
     EXPECT_EQ(seen, (std::vector<float>{2.25f, 2.5f, 2.75f, 3.0f}));
     EXPECT_EQ(completions, 1);
-    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    EXPECT_EQ(Tweens::ActiveCount(engine()), 0);
 }
 
 TEST_F(TweenTest, DefaultEasingIsOutQuad)
@@ -171,7 +171,7 @@ TEST_F(TweenTest, DelayedCallsApartBothFireAndTheLaterTweenReplacesTheFirst)
     EXPECT_LT(whereTheFirstStopped, 0.4f);
     Frames(20, 0.1f);
     EXPECT_EQ(holder.value, 0.8f);
-    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    EXPECT_EQ(Tweens::ActiveCount(engine()), 0);
 }
 
 TEST_F(TweenTest, OwnedDelayedCallIsDroppedWithItsOwner)

@@ -15,12 +15,12 @@ protected:
     std::vector<std::string> DrawnNames()
     {
         std::vector<std::string> names;
-        for (const UiDrawItem& item : Ui::DrawList()) names.push_back(item.graphic->object().Name());
+        for (const UiDrawItem& item : Ui::DrawList(engine())) names.push_back(item.graphic->object().Name());
         return names;
     }
-    static std::string HitName(glm::vec2 position)
+    std::string HitName(glm::vec2 position)
     {
-        Graphic* hit = Ui::HitTest(position);
+        Graphic* hit = Ui::HitTest(engine(), position);
         return hit ? hit->object().Name() : "";
     }
 };
@@ -57,11 +57,11 @@ TEST_F(DrawListTest, CanvasesDrawBySortingOrder)
 
 TEST_F(DrawListTest, ItemsCarryTheirScreenRectAndDrawColour)
 {
-    Screen::SetSize(540, 960);
+    Screen::Of(engine()).SetSize(540, 960);
     Image& image = Element("icon", {100, 100}, {200, 50}).AddComponent<Image>();
     image.color = {1.0f, 0.5f, 0.0f, 1.0f};
     image.sprite = "icons/star";
-    std::vector<UiDrawItem> items = Ui::DrawList();
+    std::vector<UiDrawItem> items = Ui::DrawList(engine());
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].screenRect, (Rect{50, 50, 100, 25}));
     EXPECT_EQ(items[0].color, image.color);
@@ -92,7 +92,7 @@ TEST_F(DrawListTest, HitTestTakesTheTopmostRaycastTarget)
     button.SetActive(false);
     EXPECT_EQ(HitName({150, 150}), "panel");
     canvas.SetEnabled(false);
-    EXPECT_FALSE(Ui::IsOverUi({50, 50}));
+    EXPECT_FALSE(Ui::IsOverUi(engine(), {50, 50}));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST_F(LayoutTest, ScaleFactorFollowsTheScreenAgainstTheReference)
                              Case{{2160, 1920}, 0.0f, 2.0f}, Case{{2160, 1920}, 1.0f, 1.0f},
                              Case{{2160, 960}, 0.5f, 1.0f},  // twice as wide, half as tall
                              Case{{1080, 3840}, 0.5f, 1.41421356f}}) {
-        Screen::SetSize(test.screen.x, test.screen.y);
+        Screen::Of(engine()).SetSize(test.screen.x, test.screen.y);
         canvas.matchWidthOrHeight = test.match;
         EXPECT_NEAR(canvas.ScaleFactor(), test.expected, 1e-5f) << test.screen.x << "x" << test.screen.y;
     }
@@ -57,7 +57,7 @@ TEST_F(LayoutTest, AnchorsPivotSizeAndPositionPlaceAnElement)
 
 TEST_F(LayoutTest, ChildrenLayOutInsideTheirParentsScaledRectangle)
 {
-    Screen::SetSize(540, 960);  // scale 0.5
+    Screen::Of(engine()).SetSize(540, 960);  // scale 0.5
     Object& panel = Element("panel", {100, 200}, {400, 400});
     Object& plain = engine().CreateObject("plain group", &panel);  // no rect transform: the panel's rect
     Object& child = engine().CreateObject("child", &plain);
@@ -89,7 +89,7 @@ TEST_F(LayoutTest, ACanvasWithAMaxAspectKeepsItsShapeInACentredColumn)
                              Case{{1080, 1920}, {0, 0, 1080, 1920}, {972, 1728, 108, 192}},
                              Case{{1080, 2400}, {0, 0, 1080, 2400}, {972, 2208, 108, 192}}}) {
         SCOPED_TRACE(testing::Message() << test.screen.x << "x" << test.screen.y);
-        Screen::SetSize(test.screen.x, test.screen.y);
+        Screen::Of(engine()).SetSize(test.screen.x, test.screen.y);
         EXPECT_EQ(canvas.ScreenArea(), test.area);
         EXPECT_NEAR(canvas.Size().x, 1080.0f, 1e-3f);  // the layout sees the same width
         const Rect placed = layout.ScreenRect();
@@ -100,13 +100,13 @@ TEST_F(LayoutTest, ACanvasWithAMaxAspectKeepsItsShapeInACentredColumn)
     }
 
     // Fingers find what is drawn: the element, not the empty side beside the column.
-    Screen::SetSize(1280, 720);
+    Screen::Of(engine()).SetSize(1280, 720);
     corner.AddComponent<Image>();
-    EXPECT_NE(Ui::HitTest({820, 700}), nullptr);
-    EXPECT_EQ(Ui::HitTest({1000, 700}), nullptr);
+    EXPECT_NE(Ui::HitTest(engine(), {820, 700}), nullptr);
+    EXPECT_EQ(Ui::HitTest(engine(), {1000, 700}), nullptr);
 
     // The safe area is the screen's, cut to the column and counted from its corner.
-    Screen::SetSafeArea({0, 0, 1280, 680});
+    Screen::Of(engine()).SetSafeArea({0, 0, 1280, 680});
     const Rect safe = canvas.SafeArea();
     EXPECT_NEAR(safe.x, 0.0f, 1e-3f);
     EXPECT_NEAR(safe.width, 1080.0f, 1e-3f);
@@ -121,16 +121,16 @@ TEST_F(LayoutTest, ElementOutsideAnyCanvasHasAnEmptyRectangle)
 
 TEST_F(LayoutTest, SafeAreaIsClippedToTheScreenAndScaledToCanvasUnits)
 {
-    EXPECT_EQ(Screen::SafeArea(), (Rect{0, 0, 1080, 1920}));
-    Screen::SetSize(540, 960);
-    Screen::SetSafeArea({0, 40, 540, 2000});
-    EXPECT_EQ(Screen::SafeArea(), (Rect{0, 40, 540, 920}));
+    EXPECT_EQ(Screen::Of(engine()).SafeArea(), (Rect{0, 0, 1080, 1920}));
+    Screen::Of(engine()).SetSize(540, 960);
+    Screen::Of(engine()).SetSafeArea({0, 40, 540, 2000});
+    EXPECT_EQ(Screen::Of(engine()).SafeArea(), (Rect{0, 40, 540, 920}));
     EXPECT_EQ(canvas.SafeArea(), (Rect{0, 80, 1080, 1840}));
 
-    Screen::SetSize(0, 100);
-    Screen::SetSafeArea({0, 0, -5, 10});
-    EXPECT_EQ(Screen::Size(), glm::vec2(540, 960));
-    EXPECT_EQ(Screen::SafeArea(), (Rect{0, 40, 540, 920}));
+    Screen::Of(engine()).SetSize(0, 100);
+    Screen::Of(engine()).SetSafeArea({0, 0, -5, 10});
+    EXPECT_EQ(Screen::Of(engine()).Size(), glm::vec2(540, 960));
+    EXPECT_EQ(Screen::Of(engine()).SafeArea(), (Rect{0, 40, 540, 920}));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Screen size must be positive; it stays as it was."));
     EXPECT_TRUE(log.Contains(LogLevel::Warning,
                              "Screen safe area must be finite with a size of at least 0; it stays as it was."));

@@ -28,14 +28,14 @@ protected:
 
 TEST_F(UiInputTest, DownAndUpOverTheSameButtonClicksIt)
 {
-    UiInput::PointerDown(0, {150, 150});
-    EXPECT_EQ(UiInput::Pressed(0), &button);
+    UiInput::PointerDown(engine(), 0, {150, 150});
+    EXPECT_EQ(UiInput::Pressed(engine(), 0), &button);
     EXPECT_EQ(button.State(), SelectionState::Pressed);
     EXPECT_EQ(clicks, 0);
-    UiInput::PointerUp(0, {160, 140});
+    UiInput::PointerUp(engine(), 0, {160, 140});
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(button.State(), SelectionState::Normal);
-    EXPECT_EQ(UiInput::Pressed(0), nullptr);
+    EXPECT_EQ(UiInput::Pressed(engine(), 0), nullptr);
 }
 
 TEST_F(UiInputTest, NoClickWhenReleasedElsewhereOrWhenNotInteractable)
@@ -49,13 +49,13 @@ TEST_F(UiInputTest, NoClickWhenReleasedElsewhereOrWhenNotInteractable)
                              Case{"pressed off the button", {500, 500}, {150, 150}, true},
                              Case{"made non-interactable while held", {150, 150}, {150, 150}, false}}) {
         button.SetInteractable(true);
-        UiInput::PointerDown(0, test.down);
+        UiInput::PointerDown(engine(), 0, test.down);
         button.SetInteractable(test.interactableAtUp);
-        UiInput::PointerUp(0, test.up);
+        UiInput::PointerUp(engine(), 0, test.up);
         EXPECT_EQ(clicks, 0) << test.what;
     }
-    UiInput::PointerDown(0, {150, 150});  // a disabled button is not even pressed
-    EXPECT_EQ(UiInput::Pressed(0), nullptr);
+    UiInput::PointerDown(engine(), 0, {150, 150});  // a disabled button is not even pressed
+    EXPECT_EQ(UiInput::Pressed(engine(), 0), nullptr);
 }
 
 TEST_F(UiInputTest, PressedLookFollowsThePointerAndTheTintSparesTheAuthoredColour)
@@ -66,13 +66,13 @@ TEST_F(UiInputTest, PressedLookFollowsThePointerAndTheTintSparesTheAuthoredColou
     button.SetColors(colors);
     buttonImage.color = {0.0f, 1.0f, 0.0f, 1.0f};  // what a view sets for "affordable"
 
-    UiInput::PointerDown(3, {150, 150});
+    UiInput::PointerDown(engine(), 3, {150, 150});
     EXPECT_EQ(buttonImage.DrawColor(), (Color{0.0f, 0.5f, 0.0f, 1.0f}));
-    UiInput::PointerMove(3, {600, 600});
+    UiInput::PointerMove(engine(), 3, {600, 600});
     EXPECT_EQ(button.State(), SelectionState::Normal);
-    UiInput::PointerMove(3, {150, 150});
+    UiInput::PointerMove(engine(), 3, {150, 150});
     EXPECT_EQ(button.State(), SelectionState::Pressed);
-    UiInput::PointerUp(3, {150, 150});
+    UiInput::PointerUp(engine(), 3, {150, 150});
 
     button.SetInteractable(false);
     EXPECT_EQ(buttonImage.DrawColor(), (Color{0.0f, 1.0f, 0.0f, 0.25f}));
@@ -82,9 +82,9 @@ TEST_F(UiInputTest, PressedLookFollowsThePointerAndTheTintSparesTheAuthoredColou
 
 TEST_F(UiInputTest, HoverHighlightsTheControlUnderTheMouse)
 {
-    UiInput::Hover({150, 150});
+    UiInput::Hover(engine(), {150, 150});
     EXPECT_EQ(button.State(), SelectionState::Highlighted);
-    UiInput::Hover({600, 600});
+    UiInput::Hover(engine(), {600, 600});
     EXPECT_EQ(button.State(), SelectionState::Normal);
 }
 
@@ -97,17 +97,17 @@ TEST_F(UiInputTest, ClickingAToggleFlipsItAndAFieldTakesFocusUntilAPointerGoesDo
     fieldObject.AddComponent<Image>();
     InputField& field = fieldObject.AddComponent<InputField>();
 
-    UiInput::PointerDown(0, {450, 150});
-    UiInput::PointerUp(0, {450, 150});
+    UiInput::PointerDown(engine(), 0, {450, 150});
+    UiInput::PointerUp(engine(), 0, {450, 150});
     EXPECT_TRUE(toggle.IsOn());
 
-    UiInput::PointerDown(0, {500, 420});
-    UiInput::PointerUp(0, {500, 420});
-    EXPECT_EQ(UiInput::FocusedField(), &field);
-    UiInput::PointerDown(1, {500, 420});  // on the field itself: it stays focused
+    UiInput::PointerDown(engine(), 0, {500, 420});
+    UiInput::PointerUp(engine(), 0, {500, 420});
+    EXPECT_EQ(UiInput::FocusedField(engine()), &field);
+    UiInput::PointerDown(engine(), 1, {500, 420});  // on the field itself: it stays focused
     EXPECT_TRUE(field.IsFocused());
-    UiInput::PointerUp(1, {500, 420});
-    UiInput::PointerDown(0, {900, 1500});
+    UiInput::PointerUp(engine(), 1, {500, 420});
+    UiInput::PointerDown(engine(), 0, {900, 1500});
     EXPECT_FALSE(field.IsFocused());
 }
 
@@ -116,25 +116,25 @@ TEST_F(UiInputTest, DraggingAnInteractableSliderSetsItsValue)
     Object& sliderObject = Element("slider", {100, 500}, {400, 40});
     sliderObject.AddComponent<Image>();
     Slider& slider = sliderObject.AddComponent<Slider>();
-    UiInput::PointerDown(0, {200, 520});
+    UiInput::PointerDown(engine(), 0, {200, 520});
     EXPECT_FLOAT_EQ(slider.Value(), 0.25f);
-    UiInput::PointerMove(0, {900, 520});
+    UiInput::PointerMove(engine(), 0, {900, 520});
     EXPECT_EQ(slider.Value(), 1.0f);
-    UiInput::PointerUp(0, {900, 520});
+    UiInput::PointerUp(engine(), 0, {900, 520});
 
     slider.SetInteractable(false);  // a progress bar: shown, not steered
-    UiInput::PointerDown(0, {100, 520});
+    UiInput::PointerDown(engine(), 0, {100, 520});
     EXPECT_EQ(slider.Value(), 1.0f);
 }
 
 TEST_F(UiInputTest, AControlDestroyedWhileHeldIsForgotten)
 {
-    UiInput::PointerDown(0, {150, 150});
+    UiInput::PointerDown(engine(), 0, {150, 150});
     engine().Destroy(buttonObject);
     Frames(1);
-    UiInput::PointerUp(0, {150, 150});
+    UiInput::PointerUp(engine(), 0, {150, 150});
     EXPECT_EQ(clicks, 0);
-    EXPECT_EQ(UiInput::Pressed(0), nullptr);
+    EXPECT_EQ(UiInput::Pressed(engine(), 0), nullptr);
 }
 
 }  // namespace

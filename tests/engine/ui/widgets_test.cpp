@@ -119,7 +119,7 @@ TEST_F(WidgetsTest, InputFieldTakesTypingOnlyWhileFocusedAndReportsTheEndOfAnEdi
     field.InsertText("ignored");
     EXPECT_EQ(field.GetText(), "");
     field.ActivateInputField();
-    EXPECT_EQ(UiInput::FocusedField(), &field);
+    EXPECT_EQ(UiInput::FocusedField(engine()), &field);
     field.SetCharacterLimit(3);
     field.InsertText("ab\xE2\x82\xAC");  // "ab€"
     field.InsertText("z");
@@ -128,7 +128,7 @@ TEST_F(WidgetsTest, InputFieldTakesTypingOnlyWhileFocusedAndReportsTheEndOfAnEdi
     field.EndEdit();
     field.EndEdit();
     EXPECT_EQ(ended, (std::vector<std::string>{"ab"}));
-    EXPECT_EQ(UiInput::FocusedField(), nullptr);
+    EXPECT_EQ(UiInput::FocusedField(engine()), nullptr);
 
     field.ActivateInputField();
     field.object().SetActive(false);  // switching off ends the edit too
