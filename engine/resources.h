@@ -1,7 +1,8 @@
 // Assets loaded by resource path ("Zorvikon/StoreUrl"): registered in code, read from a
 // JSON file under the resources folder by the type's own `LoadFromJson`, or from a file of
 // the type's `kFileExtension` by its `LoadFromFile` (sounds). Loaded assets are shared and
-// cached, so every load of one path yields the same asset.
+// cached, so every load of one path yields the same asset. An engine keeps its resources for
+// the whole session: assets outlive scene loads.
 #pragma once
 
 #include <filesystem>
@@ -30,6 +31,23 @@ public:
     void Register(std::string path, std::shared_ptr<T> asset)
     {
         assets_.insert_or_assign(std::move(path), Entry{std::type_index(typeid(T)), std::move(asset)});
+    }
+
+    // The asset at the path, made by `make` (returning a std::shared_ptr<T>) and kept the
+    // first time it is asked for. Channels and shared variables are made this way, once per
+    // session, so objects that survive a scene load keep the very channels the new scene
+    // uses. Something of another type at the path is a warning and a fresh asset, not kept.
+    template <class T, class Make>
+    std::shared_ptr<T> Obtain(std::string_view path, Make make)
+    {
+        if (auto found = assets_.find(std::string(path)); found != assets_.end()) {
+            if (found->second.type == std::type_index(typeid(T))) return std::static_pointer_cast<T>(found->second.asset);
+            Log::Warning("The resource at \"" + std::string(path) + "\" is not of the asked type; a fresh one is used.");
+            return make();
+        }
+        std::shared_ptr<T> asset = make();
+        Register<T>(std::string(path), asset);
+        return asset;
     }
 
     // Empty (and a warning) when nothing of that type is at the path.

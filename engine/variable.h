@@ -26,6 +26,13 @@ public:
         value_ = value;
         changed_->Raise(value_);
     }
+    // Takes a newly authored initial value and starts over from it (a scene that wires the
+    // variable is built again), raising the change channel like any set.
+    void ResetTo(T initialValue)
+    {
+        initial_ = initialValue;
+        SetValue(initialValue);
+    }
 
     Channel<T>& Changed() { return *changed_; }
     // Content may share one channel asset between the variable and other raisers.

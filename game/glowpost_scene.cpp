@@ -41,7 +41,7 @@ std::shared_ptr<Store::Data_StoreSection> ChainSection(const std::shared_ptr<Sto
 GlowpostScene BuildGlowpostScene(Engine& engine, const GlowpostSceneSetup& setup)
 {
     GlowpostScene scene;
-    scene.assets = GlowpostAssets::Make(setup.tuning);
+    scene.assets = GlowpostAssets::Of(engine.resources(), setup.tuning);
     const GlowpostAssets& assets = scene.assets;
 
     auto catalogue = engine.resources().Load<Store::Data_StoreCatalogue>(setup.catalogue);

@@ -1,6 +1,9 @@
 // One asset per role of the selfie loop, and which component field takes which.
 #include "game/glowpost_wiring.h"
 
+#include <string>
+
+#include "engine/resources.h"
 #include "game/currencies.h"
 #include "game/followers.h"
 #include "game/idle_like.h"
@@ -15,47 +18,74 @@
 namespace Zorvikon::Glowpost {
 namespace {
 
-template <class T>
-std::shared_ptr<Channel<T>> MakeChannel(const char* name, std::size_t replayBufferSize)
-{
-    return std::make_shared<Channel<T>>(name, replayBufferSize);
-}
+// Each asset lives in the session's resources under its role's name, so a second scene
+// load hands out the same channels and variables as the first.
+class AssetMaker {
+public:
+    explicit AssetMaker(Resources& resources) : resources_(resources) {}
 
-std::shared_ptr<VoidChannel> MakeVoidChannel(const char* name) { return std::make_shared<VoidChannel>(name); }
+    template <class T>
+    std::shared_ptr<Channel<T>> Channel(const char* name, std::size_t replayBufferSize)
+    {
+        return resources_.Obtain<Zorvikon::Channel<T>>(std::string("Glowpost/Channels/") + name, [name, replayBufferSize] {
+            return std::make_shared<Zorvikon::Channel<T>>(name, replayBufferSize);
+        });
+    }
+    std::shared_ptr<VoidChannel> Void(const char* name)
+    {
+        return resources_.Obtain<VoidChannel>(std::string("Glowpost/Channels/") + name,
+                                              [name] { return std::make_shared<VoidChannel>(name); });
+    }
+    // A variable starts at this build's authored value: the loop's managers add their saved
+    // counts onto it, so a value left from the previous scene would count twice.
+    template <class T>
+    std::shared_ptr<Variable<T>> Variable(const char* name, T initialValue)
+    {
+        auto variable = resources_.Obtain<Zorvikon::Variable<T>>(std::string("Glowpost/Variables/") + name, [name, initialValue] {
+            return std::make_shared<Zorvikon::Variable<T>>(initialValue, name);
+        });
+        variable->ResetTo(initialValue);
+        return variable;
+    }
+
+private:
+    Resources& resources_;
+};
 
 }  // namespace
 
-GlowpostAssets GlowpostAssets::Make(const GlowpostTuning& tuning)
+GlowpostAssets GlowpostAssets::Of(Resources& resources, const GlowpostTuning& tuning)
 {
+    AssetMaker make(resources);
     GlowpostAssets assets;
-    assets.tap = MakeVoidChannel("GLP Tap");
-    assets.selfieStarted = MakeVoidChannel("GLP Selfie Started");
+    assets.tap = make.Void("GLP Tap");
+    assets.selfieStarted = make.Void("GLP Selfie Started");
     // No replay on the selfie channels: a listener registering again (a re-enabled likes
     // manager, a cooldown view) must not be handed an old selfie.
-    assets.selfieProgress = MakeChannel<float>("GLP Selfie Progress", 0);
-    assets.selfieFinished = MakeChannel<float>("GLP Selfie Finished", 0);
-    assets.likesAdded = MakeChannel<float>("GLP Likes Added", 0);
-    assets.likesRemoved = MakeChannel<float>("GLP Likes Removed", 0);
-    assets.conversionRequest = MakeVoidChannel("GLP Conversion Request");
-    assets.conversionFinished = MakeVoidChannel("GLP Conversion Finished");
+    assets.selfieProgress = make.Channel<float>("GLP Selfie Progress", 0);
+    assets.selfieFinished = make.Channel<float>("GLP Selfie Finished", 0);
+    assets.likesAdded = make.Channel<float>("GLP Likes Added", 0);
+    assets.likesRemoved = make.Channel<float>("GLP Likes Removed", 0);
+    assets.conversionRequest = make.Void("GLP Conversion Request");
+    assets.conversionFinished = make.Void("GLP Conversion Finished");
     // The views register after the first frame and show the latest announced value.
-    assets.followersGained = MakeChannel<float>("GLP Followers Gained", 1);
-    assets.goalChanged = MakeChannel<float>("GLP Goal Changed", 1);
-    assets.fillChanged = MakeChannel<float>("GLP Fill Changed", 1);
-    assets.upgradeIndex = MakeChannel<int>("GLP Upgrade Index", 1);
-    assets.upgradeId = MakeChannel<std::string>("GLP Upgrade Id", 1);
-    assets.moneyChanged = MakeChannel<float>("GLP Money Changed", 1);
-    assets.idle = MakeVoidChannel("GLP Idle");
-    assets.poseChanged = MakeVoidChannel("GLP Pose Changed");
-    assets.visualChanged = MakeVoidChannel("GLP Visual Changed");
+    assets.followersGained = make.Channel<float>("GLP Followers Gained", 1);
+    assets.goalChanged = make.Channel<float>("GLP Goal Changed", 1);
+    assets.fillChanged = make.Channel<float>("GLP Fill Changed", 1);
+    assets.upgradeIndex = make.Channel<int>("GLP Upgrade Index", 1);
+    assets.upgradeId = make.Channel<std::string>("GLP Upgrade Id", 1);
+    assets.moneyChanged = make.Channel<float>("GLP Money Changed", 1);
+    assets.idle = make.Void("GLP Idle");
+    assets.poseChanged = make.Void("GLP Pose Changed");
+    assets.visualChanged = make.Void("GLP Visual Changed");
 
-    assets.selfieCooldown = std::make_shared<FloatVariable>(tuning.selfieCooldown, "GLP Selfie Cooldown");
-    assets.followers = std::make_shared<FloatVariable>(0.0f, "GLP Followers");
-    assets.goal = std::make_shared<FloatVariable>(tuning.goalPerLevel, "GLP Goal");
-    assets.fill = std::make_shared<FloatVariable>(0.0f, "GLP Fill");
-    assets.goalPerLevel = std::make_shared<FloatVariable>(tuning.goalPerLevel, "GLP Goal Per Level");
-    assets.followersPerLevel = std::make_shared<FloatVariable>(tuning.followersPerLevel, "GLP Followers Per Level");
-    assets.currentUpgradeIndex = std::make_shared<IntVariable>(0, "GLP Upgrade Index");
+    assets.selfieCooldown = make.Variable<float>("GLP Selfie Cooldown", tuning.selfieCooldown);
+    assets.followers = make.Variable<float>("GLP Followers", 0.0f);
+    assets.goal = make.Variable<float>("GLP Goal", tuning.goalPerLevel);
+    assets.fill = make.Variable<float>("GLP Fill", 0.0f);
+    assets.goalPerLevel = make.Variable<float>("GLP Goal Per Level", tuning.goalPerLevel);
+    assets.followersPerLevel = make.Variable<float>("GLP Followers Per Level", tuning.followersPerLevel);
+    assets.currentUpgradeIndex = make.Variable<int>("GLP Upgrade Index", 0);
     return assets;
 }
 

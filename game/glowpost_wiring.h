@@ -8,6 +8,10 @@
 #include "engine/channel.h"
 #include "engine/variable.h"
 
+namespace Zorvikon {
+class Resources;
+}
+
 namespace Zorvikon::Glowpost {
 
 class Behaviour_GLP_IdleLike;
@@ -57,7 +61,9 @@ struct GlowpostAssets {
     std::shared_ptr<FloatVariable> followersPerLevel;
     std::shared_ptr<IntVariable> currentUpgradeIndex;
 
-    static GlowpostAssets Make(const GlowpostTuning& tuning = {});
+    // The session's assets, made the first time and the same ones at every later scene
+    // load; each call starts the variables over from the tuning's initial values.
+    static GlowpostAssets Of(Resources& resources, const GlowpostTuning& tuning = {});
 };
 
 // Each component's channel and variable fields, set from the shared assets.
