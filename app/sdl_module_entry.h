@@ -15,8 +15,8 @@ using RunWindowEntry = int (*)(Session& session, const Options& options, const A
 // The session's world frame and UI as they are now.
 using SaveOffscreenImageEntry = bool (*)(Session& session, const ArtPaths& art, const std::filesystem::path& file);
 
-inline constexpr const char* kSdlModuleFile = "libglowpost_sdl.so";
-inline constexpr const char* kRunWindowEntryName = "GlowpostRunWindow";
-inline constexpr const char* kSaveOffscreenImageEntryName = "GlowpostSaveOffscreenImage";
+inline constexpr const char* kSdlModuleFile = "libzorvikon_window.so";
+inline constexpr const char* kRunWindowEntryName = "ZorvikonRunWindow";
+inline constexpr const char* kSaveOffscreenImageEntryName = "ZorvikonSaveOffscreenImage";
 
 }  // namespace Zorvikon::App

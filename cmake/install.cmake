@@ -25,6 +25,16 @@ endforeach()
 
 install(TARGETS ${zorvikon_installed} EXPORT ZorvikonTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 
+# The front-ends: the headless one and the loader of the window module in a library, the
+# window module in a folder of its own (an executable takes it beside itself).
+install(TARGETS zorvikon_front_end zorvikon_window EXPORT ZorvikonTargets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/zorvikon)
+install(FILES
+  app/art_paths.h app/front_ends.h app/options.h app/program.h app/reset_prompt.h app/sdl_module.h
+  app/sdl_module_entry.h app/session.h
+  DESTINATION include/zorvikon/app)
+
 set(zorvikon_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Zorvikon)
 install(EXPORT ZorvikonTargets NAMESPACE Zorvikon:: DESTINATION ${zorvikon_package_dir})
 configure_package_config_file(cmake/ZorvikonConfig.cmake.in "${CMAKE_BINARY_DIR}/ZorvikonConfig.cmake"
@@ -32,4 +42,4 @@ configure_package_config_file(cmake/ZorvikonConfig.cmake.in "${CMAKE_BINARY_DIR}
 # Before 1.0 a minor version may change the interface.
 write_basic_package_version_file("${CMAKE_BINARY_DIR}/ZorvikonConfigVersion.cmake" COMPATIBILITY SameMinorVersion)
 install(FILES "${CMAKE_BINARY_DIR}/ZorvikonConfig.cmake" "${CMAKE_BINARY_DIR}/ZorvikonConfigVersion.cmake"
-  DESTINATION ${zorvikon_package_dir})
+  cmake/ZorvikonFrontEnd.cmake DESTINATION ${zorvikon_package_dir})
