@@ -1,0 +1,33 @@
+# Installs the framework from FRAMEWORK_BUILD into SCRATCH/prefix, builds the example at
+# EXAMPLE_SOURCE against it and runs it headless twice over one data folder: ten taps and
+# three clicks of its helper a run, and the second run starts from the first one's total.
+
+function(run what)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${what} failed (${status}):\n${output}\n${errors}")
+  endif()
+  set(output "${output}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE "${SCRATCH}")
+run("Installing the framework" ${CMAKE_COMMAND} --install "${FRAMEWORK_BUILD}" --prefix "${SCRATCH}/prefix")
+run("Configuring the example" ${CMAKE_COMMAND} -S "${EXAMPLE_SOURCE}" -B "${SCRATCH}/build" -G "${GENERATOR}"
+  "-DCMAKE_PREFIX_PATH=${SCRATCH}/prefix" "-DCMAKE_CXX_COMPILER=${COMPILER}" "-DCMAKE_CXX_FLAGS=${FLAGS}")
+run("Building the example" ${CMAKE_COMMAND} --build "${SCRATCH}/build")
+
+foreach(expected IN ITEMS 13 26)
+  run("Running the example headless" "${SCRATCH}/build/first_game" --headless --frames 590 --tap-every 60
+    --data-dir "${SCRATCH}/data")
+  string(STRIP "${output}" output)
+  string(REGEX REPLACE "^.*\n" "" line "${output}")
+  string(JSON clicks ERROR_VARIABLE bad GET "${line}" clicks)
+  string(JSON frames ERROR_VARIABLE bad GET "${line}" frames)
+  string(JSON label ERROR_VARIABLE bad GET "${line}" label)
+  if(bad)
+    message(FATAL_ERROR "The last line is not the summary (${bad}): ${line}")
+  endif()
+  if(NOT clicks EQUAL expected OR NOT frames EQUAL 590 OR NOT label STREQUAL "Clicks: ${expected}")
+    message(FATAL_ERROR "Expected ${expected} clicks after 590 frames, shown as \"Clicks: ${expected}\"; got ${line}")
+  endif()
+endforeach()
