@@ -21,6 +21,7 @@ void BuildPlayedScene(Engine& engine, GlowpostFlow& flow, const GlowpostFlowSetu
     flow.screen = BuildGlowpostScreen(engine, flow.scene);
     // Before the flow's controls, so the menu keeps the end of the panel row.
     flow.rewards = BuildGlowpostRewards(engine, flow.scene, flow.screen, tutorial ? RewardSet::TipOnly : RewardSet::All);
+    flow.creatorXp = BuildCreatorXp(engine, flow.scene, flow.screen);
     if (tutorial) {
         flow.theme = BuildGlowpostTheme(engine, {flow.screen.colors});
         AddTutorialControls(engine, flow);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/handle.h"
+#include "game/creator_xp.h"
 #include "game/glowpost_ranking.h"
 #include "game/glowpost_rewards.h"
 #include "game/glowpost_scene.h"
@@ -38,6 +39,7 @@ struct GlowpostFlow {
     GlowpostScene scene;
     GlowpostScreen screen;
     GlowpostRewards rewards;  // the tutorial has the tip only
+    CreatorXp creatorXp;
     GlowpostRanking ranking;  // the game's only
     GlowpostTheme theme;
     Handle<View_FakeSceneProgress> level;  // "Level N" on the game screen

@@ -523,6 +523,7 @@ def draw_ui():
         sign.rounded_rect(box[0], 72, box[1], 120, 8, WHITE)
     sign.save(sprite("icon_gift"))
     draw_gift()
+    draw_badge()
 
 
 def draw_gift():
@@ -539,6 +540,25 @@ def draw_gift():
     gift.rect(18, 62, 110, 66, (0, 0, 0, 40))  # the lid's shadow on the box
     gift.smooth_ellipse(64, 34, 10, 9, DEEP_GOLD)
     gift.save(sprite("gift"))
+
+
+def draw_badge():
+    """The creator badge: a golden rosette with a white star, on two raspberry ribbon tails."""
+    badge = Canvas(128, 128)
+    for x0, x1 in ((34, 58), (70, 94)):  # the tails, notched at their ends (two convex halves each)
+        middle = (x0 + x1) / 2
+        badge.polygon([(x0, 70), (middle, 70), (middle, 112), (x0, 124)], RASPBERRY)
+        badge.polygon([(middle, 70), (x1, 70), (x1, 124), (middle, 112)], RASPBERRY)
+    for k in range(16):  # the rosette's scalloped rim
+        a = math.radians(22.5 * k)
+        badge.smooth_ellipse(64 + math.cos(a) * 38, 52 + math.sin(a) * 38, 12, 12, DEEP_GOLD)
+    badge.smooth_ellipse(64, 52, 42, 42, DEEP_GOLD)
+    badge.smooth_ellipse(64, 50, 36, 36, GOLD)
+    star = [(64 + math.cos(math.radians(-90 + 36 * k)) * (24 if k % 2 == 0 else 10),
+             50 + math.sin(math.radians(-90 + 36 * k)) * (24 if k % 2 == 0 else 10)) for k in range(10)]
+    for k in range(0, 10, 2):  # five convex points around the centre
+        badge.polygon([(64, 50), star[k - 1], star[k], star[(k + 1) % 10]], WHITE)
+    badge.save(sprite("badge"))
 
 
 def write_wave(path, samples, rate=22050):

@@ -4,9 +4,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include <glm/glm.hpp>
+
+#include "engine/color.h"
 
 namespace Zorvikon::Testing {
 
@@ -34,5 +37,12 @@ struct Picture {
 };
 
 inline bool Same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+// The pixel shows the colour, give or take the rounding of drawing.
+inline bool Near(SDL_Color a, Color b)
+{
+    const auto close = [](Uint8 channel, float value) { return std::abs(channel - value * 255.0f) <= 3.0f; };
+    return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
+}
 
 }  // namespace Zorvikon::Testing

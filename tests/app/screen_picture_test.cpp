@@ -32,6 +32,7 @@ namespace fs = std::filesystem;
 using Testing::FreshGame;
 using Testing::IntoTheGame;
 using Testing::Picture;
+using Testing::Near;
 using Testing::Same;
 
 TEST(ScreenPicture, TheLevelBarIsFilledAsFarAsTheProgress)
@@ -71,12 +72,6 @@ TEST(ScreenPicture, TheLevelBarIsFilledAsFarAsTheProgress)
         EXPECT_TRUE(Same(emptyAfter, emptyNearEnd));
         EXPECT_FALSE(Same(filledNearEnd, emptyAfter));
     }
-}
-
-bool Near(SDL_Color a, Color b)
-{
-    const auto close = [](Uint8 channel, float value) { return std::abs(channel - value * 255.0f) <= 3.0f; };
-    return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
 }
 
 TEST(ScreenPicture, EveryWindowShapeShowsTheWholeColumnWithTheBackdropBeside)

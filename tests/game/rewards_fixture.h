@@ -1,7 +1,8 @@
-// Launches of the game scene with its screen and rewards over one device's settings, with
+// Launches of the game scene with its screen and rewards (or other parts) over one device's settings, with
 // the wall clock in the test's hand and presses of the buttons a player sees.
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,14 +27,19 @@ protected:
     // A new engine over the device's settings, the game scene loaded and its first frame run.
     void Launch()
     {
+        Launch([this](Engine& built) { rewards = BuildGlowpostRewards(built, scene, screen); });
+    }
+    // The same with other parts than the rewards over the scene and its screen.
+    void Launch(const std::function<void(Engine&)>& buildParts)
+    {
         // The running game goes first, so its last writes are on the device when it opens again.
         Restart();
         Restart(device.Open());
         Screen::Of(engine()).SetSize(1080.0f, 1920.0f);
-        engine().scenes().Register("Glowpost", [this](Engine& built) {
+        engine().scenes().Register("Glowpost", [this, buildParts](Engine& built) {
             scene = BuildGlowpostScene(built);
             screen = BuildGlowpostScreen(built, scene);
-            rewards = BuildGlowpostRewards(built, scene, screen);
+            buildParts(built);
         });
         engine().scenes().LoadScene("Glowpost");
         Frames(1);
