@@ -50,8 +50,12 @@ TEST(LevelProgressList, MapsTotalsOntoLevelsAndProgressInTheLevel)
         {{100}, DOUBLE, 0, 250, 3, 50, 50},
         {{100}, DOUBLE, 0, 1000, 11, 0, 100},
         // A longer one never drops past its end: 600 for level 4, then every 600 more.
+        {three, DOUBLE, 0, 0, 1, 0, 100},
+        {three, DOUBLE, 0, 99, 1, 99, 1},
+        {three, DOUBLE, 0, 100, 2, 0, 200},
         {three, DOUBLE, 0, 599, 3, 299, 1},
         {three, DOUBLE, 0, 600, 4, 0, 600},
+        {three, DOUBLE, 0, 700, 4, 100, 500},
         {three, DOUBLE, 0, 1199, 4, 599, 1},
         {three, DOUBLE, 0, 1200, 5, 0, 600},
         {three, DOUBLE, 0, 2000, 6, 200, 400},
