@@ -15,13 +15,8 @@ std::string Behaviour_OnProgressionLevel::SAVE_KEY() const
 void Behaviour_OnProgressionLevel::OnEnabled()
 {
     Load();
-    Manager_Progression::Of(engine()).AddActionOnProgressLevelUp({this, &Behaviour_OnProgressionLevel::TryInvokeEvent},
-                                                                  object().SiblingIndex());
-}
-
-void Behaviour_OnProgressionLevel::OnDisabled()
-{
-    Manager_Progression::Of(engine()).RemoveActionOnProgressLevelUp({this, &Behaviour_OnProgressionLevel::TryInvokeEvent});
+    KeepUntilDisabled(Manager_Progression::Of(engine()).AddActionOnProgressLevelUp(
+        {this, &Behaviour_OnProgressionLevel::TryInvokeEvent}, object().SiblingIndex()));
 }
 
 void Behaviour_OnProgressionLevel::TryInvokeEvent(Behaviour_Progression& progression)

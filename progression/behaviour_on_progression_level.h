@@ -48,7 +48,6 @@ public:
 
 protected:
     void OnEnabled() override;
-    void OnDisabled() override;
 
 private:
     void TryInvokeEvent(Behaviour_Progression& progression);

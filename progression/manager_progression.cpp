@@ -45,24 +45,25 @@ void Manager_Progression::RunProgressLevelUpCache(Engine& engine)
             if (Behaviour_Progression* progression = leveledUp.Get()) entry.action(*progression);
 }
 
-bool Manager_Progression::AddActionOnProgressLevelUp(LevelUpAction action, int order)
+Connection Manager_Progression::AddActionOnProgressLevelUp(LevelUpAction action, int order)
 {
     std::erase_if(OnProgressLevelUpActions, [](const OrderedAction& entry) { return !entry.action.IsLive(); });
-    if (!action.IsSet()) return false;
+    if (!action.IsSet()) return {};
     const auto same = [&action](const OrderedAction& entry) { return entry.action.SameAs(action); };
     if (std::any_of(OnProgressLevelUpActions.begin(), OnProgressLevelUpActions.end(), same)) {
         Log::Error("This level-up action was added already; it keeps its place.");
-        return false;
+        return {};
     }
+    const DelegateIdentity identity = action.Identity();
     const auto after = std::upper_bound(OnProgressLevelUpActions.begin(), OnProgressLevelUpActions.end(), order,
                                         [](int value, const OrderedAction& entry) { return value < entry.order; });
     OnProgressLevelUpActions.insert(after, {std::move(action), order});
-    return true;
+    return Connection(alive_, this, &Manager_Progression::RemoveEntry, identity);
 }
 
-void Manager_Progression::RemoveActionOnProgressLevelUp(const LevelUpAction& action)
+void Manager_Progression::RemoveAction(const DelegateIdentity& action)
 {
-    std::erase_if(OnProgressLevelUpActions, [&action](const OrderedAction& entry) { return entry.action.SameAs(action); });
+    std::erase_if(OnProgressLevelUpActions, [&action](const OrderedAction& entry) { return entry.action.Identity() == action; });
 }
 
 std::size_t Manager_Progression::ActionCount() const

@@ -3,8 +3,8 @@
 // to the level-up actions.
 //
 //   Manager_Progression& progressions = Manager_Progression::Of(engine());
-//   progressions.AddActionOnProgressLevelUp({this, &MyReaction::OnLevelUp}, 0);
-//   progressions.OnProgressUpdate += {this, &MyView::OnUpdate};
+//   KeepUntilDisabled(progressions.AddActionOnProgressLevelUp({this, &MyReaction::OnLevelUp}, 0));
+//   KeepUntilDisabled(progressions.OnProgressUpdate.Add({this, &MyView::OnUpdate}));
 //
 // Delivery: level-ups registered during frame N reach the actions at the timers point of
 // frame N + 1 (at the first frame's timers point when registered between frames). Actions
@@ -16,9 +16,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/callback_list.h"
+#include "engine/connection.h"
 #include "engine/delegate.h"
 #include "engine/handle.h"
 
@@ -43,11 +45,12 @@ public:
     void RegisterProgressionUpdate(Behaviour_Progression& progression);
     void RegisterProgressionLevelUp(Behaviour_Progression& progression);
 
-    // False, with an error line, for an action that is in already (the same callback on the
-    // same object); nothing changes then.
-    bool AddActionOnProgressLevelUp(LevelUpAction action, int order);
+    // The connection takes the action out again. An action that is in already (the same
+    // callback on the same object) is refused with an error line and an empty connection;
+    // nothing changes then.
+    Connection AddActionOnProgressLevelUp(LevelUpAction action, int order);
     // Nothing when the action is not in.
-    void RemoveActionOnProgressLevelUp(const LevelUpAction& action);
+    void RemoveActionOnProgressLevelUp(const LevelUpAction& action) { RemoveAction(action.Identity()); }
     std::size_t ActionCount() const;
     std::size_t PendingLevelUps() const { return _progressionsLeveledUpCache.size(); }
 
@@ -57,11 +60,18 @@ private:
         int order;
     };
 
+    static void RemoveEntry(void* manager, const DelegateIdentity& action)
+    {
+        static_cast<Manager_Progression*>(manager)->RemoveAction(action);
+    }
+    void RemoveAction(const DelegateIdentity& action);
     void TaskCache(Engine& engine);
     void RunProgressLevelUpCache(Engine& engine);
 
     std::vector<Handle<Behaviour_Progression>> _progressionsLeveledUpCache;
     std::vector<OrderedAction> OnProgressLevelUpActions;  // ascending order value, stable
+    // Lives as long as this manager, so its connections know when it is gone.
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
     bool deliveryScheduled_ = false;
     std::int64_t scheduledInFrame_ = 0;
 };

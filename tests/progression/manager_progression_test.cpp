@@ -109,8 +109,8 @@ TEST_F(ManagerProgressionTest, AProgressionDestroyedBeforeItsDeliveryIsPassedOve
 TEST_F(ManagerProgressionTest, AnActionIsAddedOnceAndRemovedByItsIdentity)
 {
     const Manager_Progression::LevelUpAction action = Recorder("action");
-    EXPECT_TRUE(progressions().AddActionOnProgressLevelUp(action, 0));
-    EXPECT_FALSE(progressions().AddActionOnProgressLevelUp(action, 7));
+    EXPECT_TRUE(progressions().AddActionOnProgressLevelUp(action, 0).IsConnected());
+    EXPECT_FALSE(progressions().AddActionOnProgressLevelUp(action, 7).IsConnected());
     EXPECT_EQ(log.Count(LogLevel::Error, "This level-up action was added already; it keeps its place."), 1u);
     EXPECT_EQ(progressions().ActionCount(), 1u);
 
@@ -126,6 +126,20 @@ TEST_F(ManagerProgressionTest, AnActionIsAddedOnceAndRemovedByItsIdentity)
     first->AddProgress(200);
     Frames(2);
     EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST_F(ManagerProgressionTest, TheConnectionOfAnActionTakesItOutAgain)
+{
+    TwoStarted();
+    Connection dropped = progressions().AddActionOnProgressLevelUp(Recorder("dropped"), 0);
+    ScopedConnection kept = progressions().AddActionOnProgressLevelUp(Recorder("kept"), 1);
+    dropped.Disconnect();
+    EXPECT_EQ(progressions().ActionCount(), 1u);
+    first->AddProgress(100);
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<LevelUpCall>{{"kept", "First", 2}}));
+    kept = {};
+    EXPECT_EQ(progressions().ActionCount(), 0u);
 }
 
 TEST_F(ManagerProgressionTest, AnActionOfADestroyedComponentIsDropped)
