@@ -2,7 +2,6 @@
 // level chip, the bar, its caption and amount, the badge) and the badge's reaction.
 #include "game/creator_xp.h"
 
-#include <cmath>
 #include <string>
 
 #include "core/behaviour_id.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/slider.h"
 #include "game/glowpost_scene.h"
 #include "game/glowpost_screen.h"
+#include "game/likes.h"
 #include "game/panel_host.h"
 #include "game/screen_elements.h"
 #include "progression/behaviour_on_progression_level.h"
@@ -33,12 +33,19 @@ void Behaviour_GLP_CreatorXpFeed::OnEnabled()
     if (onLike) KeepUntilDisabled(onLike->Register(FloatChannel::ValueCallback(this, &Behaviour_GLP_CreatorXpFeed::Feed)));
 }
 
-void Behaviour_GLP_CreatorXpFeed::Feed(float likes)
+void Behaviour_GLP_CreatorXpFeed::Feed(float /*value*/)
 {
+    // The channel's value is the used upgrade's quantity, not what the selfie earned: the
+    // likes manager adds its likes per selfie, and the XP follows the same figure.
     Behaviour_Progression* xp = _xp.Get();
+    const Manager_GLP_Likes* likes = Manager_GLP_Likes::instance.Get(*this);
+    if (!likes) {
+        if (!warnedOfLikes_) Log::Warning("\"" + Name() + "\" found no likes manager; selfies earn no creator XP.");
+        warnedOfLikes_ = true;
+        return;
+    }
     // A selfie earns what it earned, never less than nothing.
-    if (!xp || !(likes > 0.0f) || !std::isfinite(likes)) return;
-    xp->AddProgress(static_cast<std::int64_t>(std::llround(likes)));
+    if (xp && likes->likesOfItem() > 0) xp->AddProgress(likes->likesOfItem());
 }
 
 void View_GLP_CreatorBadge::OnFirstFrame()

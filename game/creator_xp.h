@@ -31,17 +31,20 @@ class Behaviour_GLP_PanelHost;
 inline constexpr const char* kCreatorXpId = "CreatorXP";
 inline constexpr const char* kCreatorBadgeId = "GLP_CreatorBadge";
 
-// Adds the likes of every finished selfie to the creator XP.
+// Adds the likes of every finished selfie (the likes manager's likes per selfie) to the
+// creator XP.
 class Behaviour_GLP_CreatorXpFeed : public Component {
 public:
-    std::shared_ptr<FloatChannel> onLike;  // the selfie-finished channel, with its likes
+    std::shared_ptr<FloatChannel> onLike;  // the selfie-finished channel
     Handle<Progression::Behaviour_Progression> _xp;
 
 protected:
     void OnEnabled() override;
 
 private:
-    void Feed(float likes);
+    void Feed(float value);
+
+    bool warnedOfLikes_ = false;
 };
 
 // The badge beside the XP bar: hidden until its reaction happens, then revealed with a pop

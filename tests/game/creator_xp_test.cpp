@@ -1,16 +1,17 @@
 // The creator XP in the game: fed by the likes of every finished selfie and shown as "Lv N"
 // with the level's XP; its badge revealed once at its level, with a banner, and there from
 // the start in every later run.
-#include <cmath>
 #include <string>
 
 #include "engine/saved_int64.h"
 #include "engine/ui/text.h"
 #include "game/creator_xp.h"
+#include "game/likes.h"
 #include "progression/behaviour_on_progression_level.h"
 #include "progression/behaviour_progression.h"
 #include "progression/data_level_progress_list.h"
 #include "progression/view_progression.h"
+#include "store/manager_store.h"
 #include "tests/game/rewards_fixture.h"
 
 namespace Zorvikon::Glowpost {
@@ -24,11 +25,33 @@ protected:
         GlowpostRewardsTest::Launch([this](Engine& built) { creator = BuildCreatorXp(built, scene, screen); });
         Frames(1);
     }
-    void Selfie(float likes) { scene.assets.selfieFinished->Raise(likes); }
+    // Finished selfies as the game raises them: the channel carries the used upgrade's
+    // quantity, 0 for every upgrade past the first, whatever the selfie earned.
+    void Selfies(int count)
+    {
+        for (int i = 0; i < count; ++i) scene.assets.selfieFinished->Raise(0.0f);
+    }
+    // Switches to the upgrade, which sets the likes per selfie.
+    void UseLook(const std::string& id)
+    {
+        Store::Manager_Store::ItemRef item = scene.store->GetItem(id, false);
+        scene.store->BuyItemFree(item);
+        scene.store->UseItem(item);
+    }
     Progression::Behaviour_Progression& xp() { return *creator.xp.Get(); }
     std::string Shown(const Handle<Progression::View_Progression>& view) { return view->GetComponent<Text>()->text; }
     bool BadgeShown() { return creator.badge->ActiveSelf(); }
-    std::string Popup() { return screen.panels->ShownPopupTitle(); }
+    // Whether the badge's banner is on screen or waiting (behind the game's own level-ups,
+    // which the same likes bring); every popup is closed in turn to look.
+    bool BadgeAnnounced()
+    {
+        bool announced = false;
+        for (int shown = 0; shown < 8 && !host().ShownPopupTitle().empty(); ++shown) {
+            announced = announced || host().ShownPopupTitle() == View_GLP_CreatorBadge::TITLE;
+            host().ClosePopup();
+        }
+        return announced;
+    }
 
     CreatorXp creator;
 };
@@ -41,14 +64,18 @@ TEST_F(CreatorXpTest, EveryFinishedSelfieAddsItsLikesAndTheRowShowsTheLevelsXp)
     EXPECT_EQ(Shown(creator.level), "1");
     EXPECT_EQ(Shown(creator.amount), "0 / 20");
 
-    for (float likes : {4.0f, 0.0f, -3.0f, std::nanf(""), 18.0f}) Selfie(likes);
-    EXPECT_EQ(xp()._totalProgress, 22) << "nothing for a selfie that earned nothing";
+    Selfies(2);
+    EXPECT_EQ(xp()._totalProgress, 2) << "the first upgrade's like a selfie";
+    UseLook("look_3");
+    ASSERT_EQ(scene.likes->likesOfItem(), 8);
+    Selfies(3);
+    EXPECT_EQ(xp()._totalProgress, 26) << "each selfie's likes, not the channel's value";
     EXPECT_EQ(Shown(creator.level), "2");
-    EXPECT_EQ(Shown(creator.amount), "2 / 40");
+    EXPECT_EQ(Shown(creator.amount), "6 / 40");
 
     Frames(1);
     Launch();
-    EXPECT_EQ(xp()._totalProgress, 22) << "kept across runs";
+    EXPECT_EQ(xp()._totalProgress, 26) << "kept across runs";
     EXPECT_EQ(Shown(creator.level), "2");
 }
 
@@ -56,25 +83,26 @@ TEST_F(CreatorXpTest, TheBadgeIsRevealedOnceAtItsLevelAndStaysInLaterRuns)
 {
     Launch();
     EXPECT_FALSE(BadgeShown());
-    Selfie(199.0f);  // level 4
+    UseLook("look_7");  // 90 likes a selfie
+    Selfies(2);         // 180 XP: level 4
     Frames(2);
     EXPECT_FALSE(BadgeShown());
-    EXPECT_TRUE(Popup().empty());
+    EXPECT_FALSE(BadgeAnnounced());
 
-    Selfie(1.0f);  // 200 XP: level 5
+    Selfies(1);  // 270 XP: level 5
     Frames(1);
     EXPECT_TRUE(BadgeShown());
-    EXPECT_EQ(Popup(), View_GLP_CreatorBadge::TITLE);
+    EXPECT_TRUE(BadgeAnnounced());
     Frames(1);
     const std::string key = creator.badgeReaction->SAVE_KEY();
     EXPECT_EQ(std::get<int>(device.Committed().at(key)), 1);
 
     Launch();
     EXPECT_TRUE(BadgeShown()) << "remembered";
-    EXPECT_TRUE(Popup().empty()) << "revealed once only";
-    Selfie(500.0f);
+    EXPECT_FALSE(BadgeAnnounced()) << "revealed once only";
+    Selfies(5);
     Frames(3);
-    EXPECT_TRUE(Popup().empty());
+    EXPECT_FALSE(BadgeAnnounced());
 }
 
 TEST_F(CreatorXpTest, ALevelJumpedOverStillEarnsTheBadge)
@@ -83,7 +111,7 @@ TEST_F(CreatorXpTest, ALevelJumpedOverStillEarnsTheBadge)
     Launch();
     EXPECT_EQ(xp().progressLevel(), 8);
     EXPECT_TRUE(BadgeShown());
-    EXPECT_EQ(Popup(), View_GLP_CreatorBadge::TITLE);
+    EXPECT_TRUE(BadgeAnnounced());
 }
 
 }  // namespace
