@@ -1,8 +1,9 @@
 #include "progression/view_progression.h"
 
+#include <string>
+
 #include "core/extension_component.h"
 #include "engine/engine.h"
-#include "engine/number_text.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -14,7 +15,8 @@
 namespace Zorvikon::Progression {
 namespace {
 
-std::string Shown(std::int64_t value) { return DisplayNumber(static_cast<double>(value)); }
+// Every digit and no separator, even past what a double holds exactly.
+std::string Shown(std::int64_t value) { return std::to_string(value); }
 
 }  // namespace
 

@@ -11,7 +11,7 @@
 //   `_currentAsLevel`; TextRemainingAndTotal: "remain / total"; TextCurrentAndTotal:
 //   "current / total", the total being current + remain.
 // A level with nothing to make (current + remain is 0) shows an empty slider or image.
-// Numbers are written as players read numbers everywhere (DisplayNumber).
+// Numbers are written as plain integers, without separators or abbreviations.
 #pragma once
 
 #include <cstdint>

@@ -58,13 +58,16 @@ TEST_F(ViewProgressionTest, TextModesShowWhatRemainsWhatWasMadeAndTheLevel)
     }
 }
 
-TEST_F(ViewProgressionTest, LargeNumbersReadAsEveryNumberOfTheGameDoes)
+TEST_F(ViewProgressionTest, LargeNumbersKeepEveryDigit)
 {
     Behaviour_Progression& xp = MakeProgression("XP", LevelList({}));
     MakeView(ExhibitionMode::TextCurrent);
     Frames(1);
     xp.AddProgress(std::int64_t{4'560'000});
-    EXPECT_EQ(text->text, "4.56M");
+    EXPECT_EQ(text->text, "4560000");
+    // One past the integers a double holds exactly.
+    xp.AddProgress(std::int64_t{9'007'199'254'740'993} - 4'560'000);
+    EXPECT_EQ(text->text, "9007199254740993");
 }
 
 TEST_F(ViewProgressionTest, TheSliderFallsAtOnceAndRisesOverATenthOfASecond)
