@@ -13,6 +13,7 @@
 #include "engine/color.h"
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "engine/ui/rect_transform.h"
 
 class RankingEntry;
 
@@ -22,7 +23,6 @@ class View_ColorChanger;
 
 namespace Zorvikon {
 class Image;
-class RectTransform;
 class Text;
 }  // namespace Zorvikon
 
