@@ -1,4 +1,5 @@
-# Installs the framework from FRAMEWORK_BUILD into SCRATCH/prefix, builds the example at
+# Installs the framework from FRAMEWORK_BUILD into SCRATCH/prefix, checks that its headers
+# need nothing that was not installed, builds the example at
 # EXAMPLE_SOURCE against it and runs it headless twice over one data folder: ten taps and
 # three clicks of its helper a run, and the second run starts from the first one's total.
 
@@ -12,6 +13,20 @@ endfunction()
 
 file(REMOVE_RECURSE "${SCRATCH}")
 run("Installing the framework" ${CMAKE_COMMAND} --install "${FRAMEWORK_BUILD}" --prefix "${SCRATCH}/prefix")
+# Every installed header, in one file: an include of a header that was not installed fails.
+file(GLOB_RECURSE headers RELATIVE "${SCRATCH}/prefix/include/zorvikon" "${SCRATCH}/prefix/include/zorvikon/*.h")
+list(LENGTH headers header_count)
+if(header_count LESS 100)
+  message(FATAL_ERROR "Only ${header_count} headers were installed")
+endif()
+set(includes "")
+foreach(header IN LISTS headers)
+  string(APPEND includes "#include \"${header}\"\n")
+endforeach()
+file(WRITE "${SCRATCH}/all_headers.cpp" "${includes}")
+run("Compiling every installed header" "${COMPILER}" -std=c++20 -fsyntax-only "-I${SCRATCH}/prefix/include/zorvikon"
+  "${SCRATCH}/all_headers.cpp")
+
 run("Configuring the example" ${CMAKE_COMMAND} -S "${EXAMPLE_SOURCE}" -B "${SCRATCH}/build" -G "${GENERATOR}"
   "-DCMAKE_PREFIX_PATH=${SCRATCH}/prefix" "-DCMAKE_CXX_COMPILER=${COMPILER}" "-DCMAKE_CXX_FLAGS=${FLAGS}")
 run("Building the example" ${CMAKE_COMMAND} --build "${SCRATCH}/build")
