@@ -57,22 +57,34 @@ void View_GLP_CreatorBadge::OnFirstFrame()
 
 void View_GLP_CreatorBadge::Reveal()
 {
-    if (Object* badge = _badge.Get()) {
-        Transform& transform = badge->transform();
-        transform.SetLocalScale({0.2f, 0.2f, 1.0f});
-        Tweens::Scale(transform, {1.0f, 1.0f, 1.0f}, _popSeconds).SetEase(Ease::OutBack);
-    }
     Behaviour_GLP_PanelHost* host = _host.Get();
-    if (!host) return;
+    if (!host) {
+        Pop();
+        return;
+    }
+    // The banner shows over the XP row: the badge waits, unseen, and pops in once it is gone.
+    if (Object* badge = _badge.Get()) badge->transform().SetLocalScale({0.0f, 0.0f, 1.0f});
     PopupSpec banner;
     banner.title = TITLE;
     banner.style = PopupStyle::Banner;
     banner.seconds = 2.5f;
+    banner.onClosed = [view = Handle<View_GLP_CreatorBadge>(this)] {
+        if (View_GLP_CreatorBadge* alive = view.Get()) alive->Pop();
+    };
     banner.build = [](PanelContext& popup) {
         Object& line = Stretched(popup.engine, "Badge Line", popup.body);
         AddText(line, 40, kOnAccent, TextAlignment::MiddleCenter, "Rising creator: your XP earned a badge");
     };
     host->QueuePopup(std::move(banner));
+}
+
+void View_GLP_CreatorBadge::Pop()
+{
+    Object* badge = _badge.Get();
+    if (!badge) return;
+    Transform& transform = badge->transform();
+    transform.SetLocalScale({0.2f, 0.2f, 1.0f});
+    Tweens::Scale(transform, {1.0f, 1.0f, 1.0f}, _popSeconds).SetEase(Ease::OutBack);
 }
 
 namespace {

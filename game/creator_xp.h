@@ -47,8 +47,8 @@ private:
     bool warnedOfLikes_ = false;
 };
 
-// The badge beside the XP bar: hidden until its reaction happens, then revealed with a pop
-// and a banner; in later runs shown from the start.
+// The badge beside the XP bar: hidden until its reaction happens, then announced by a
+// banner and popped in once the banner is gone; in later runs shown from the start.
 class View_GLP_CreatorBadge : public Component {
 public:
     static constexpr const char* TITLE = "New badge!";
@@ -60,6 +60,8 @@ public:
 
     // For the reaction's OnReachLevel.
     void Reveal();
+    // Grows the badge from small to its size.
+    void Pop();
 
 protected:
     void OnFirstFrame() override;

@@ -41,6 +41,7 @@ protected:
     Progression::Behaviour_Progression& xp() { return *creator.xp.Get(); }
     std::string Shown(const Handle<Progression::View_Progression>& view) { return view->GetComponent<Text>()->text; }
     bool BadgeShown() { return creator.badge->ActiveSelf(); }
+    float BadgeScale() { return creator.badge->transform().LocalScale().x; }
     // Whether the badge's banner is on screen or waiting (behind the game's own level-ups,
     // which the same likes bring); every popup is closed in turn to look.
     bool BadgeAnnounced()
@@ -92,8 +93,10 @@ TEST_F(CreatorXpTest, TheBadgeIsRevealedOnceAtItsLevelAndStaysInLaterRuns)
     Selfies(1);  // 270 XP: level 5
     Frames(1);
     EXPECT_TRUE(BadgeShown());
+    EXPECT_EQ(BadgeScale(), 0.0f) << "it waits, unseen, under its banner";
     EXPECT_TRUE(BadgeAnnounced());
-    Frames(1);
+    Frames(1, 0.5f);
+    EXPECT_FLOAT_EQ(BadgeScale(), 1.0f) << "popped in once the banner was gone";
     const std::string key = creator.badgeReaction->SAVE_KEY();
     EXPECT_EQ(std::get<int>(device.Committed().at(key)), 1);
 
