@@ -24,6 +24,8 @@ foreach(dir IN LISTS zorvikon_header_dirs)
 endforeach()
 
 install(TARGETS ${zorvikon_installed} EXPORT ZorvikonTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+# The names a game links, Zorvikon::<name> (the docs' check reads them).
+set(ZORVIKON_EXPORTED_NAMES ${zorvikon_installed} front_end window)
 
 # The front-ends: the headless one and the loader of the window module in a library, the
 # window module in a folder of its own (an executable takes it beside itself).

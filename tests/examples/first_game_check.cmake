@@ -3,6 +3,8 @@
 # EXAMPLE_SOURCE against it and runs it headless twice over one data folder: ten taps and
 # three clicks of its helper a run, and the second run starts from the first one's total.
 
+cmake_minimum_required(VERSION 3.25)
+
 function(run what)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
   if(NOT status EQUAL 0)

@@ -1,0 +1,42 @@
+# Reads README.md and docs/*.md under SOURCE and fails on a file path in backticks that is
+# not in the tree, a link to a page that does not exist, or a Zorvikon::<name> target that
+# is not among TARGETS (comma-separated), so pages cannot drift silently from the code.
+cmake_minimum_required(VERSION 3.25)
+string(REPLACE "," ";" targets "${TARGETS}")
+file(GLOB pages "${SOURCE}/docs/*.md")
+list(APPEND pages "${SOURCE}/README.md")
+set(problems "")
+foreach(page IN LISTS pages)
+  file(READ "${page}" text)
+  file(RELATIVE_PATH shown "${SOURCE}" "${page}")
+  get_filename_component(page_dir "${page}" DIRECTORY)
+
+  string(REGEX MATCHALL "`[a-z_]+(/[a-z_0-9]+)+\\.(h|cpp|md|txt|cmake)`" paths "${text}")
+  foreach(path IN LISTS paths)
+    string(REPLACE "`" "" path "${path}")
+    if(NOT EXISTS "${SOURCE}/${path}")
+      string(APPEND problems "${shown}: no file ${path}\n")
+    endif()
+  endforeach()
+
+  # Brackets would upset CMake's lists: the links are found by a marker instead.
+  string(REPLACE "](" "@LINK@" marked "${text}")
+  string(REGEX MATCHALL "@LINK@[A-Za-z0-9_./-]+\\.md\\)" links "${marked}")
+  foreach(link IN LISTS links)
+    string(REGEX REPLACE "^@LINK@(.*)\\)$" "\\1" link "${link}")
+    if(NOT EXISTS "${page_dir}/${link}")
+      string(APPEND problems "${shown}: no page ${link}\n")
+    endif()
+  endforeach()
+
+  string(REGEX MATCHALL "Zorvikon::[a-z_]+" names "${text}")
+  foreach(name IN LISTS names)
+    string(REPLACE "Zorvikon::" "" target "${name}")
+    if(NOT target IN_LIST targets)
+      string(APPEND problems "${shown}: no target ${name}\n")
+    endif()
+  endforeach()
+endforeach()
+if(problems)
+  message(FATAL_ERROR "${problems}")
+endif()
