@@ -2,6 +2,7 @@
 
 #include "demos/grid_merge_demo.h"
 #include "demos/palettes_demo.h"
+#include "demos/progression_demo.h"
 
 namespace Zorvikon::Demos {
 
@@ -12,6 +13,8 @@ const std::vector<DemoEntry>& DemoCatalogue()
          [] { return std::make_unique<GridMergeDemo>(); }},
         {"palettes", "shapes around a turning camera, each in a palette no other holds, pointed at from the edge",
          [] { return std::make_unique<PalettesDemo>(); }},
+        {"progression", "a ball rolls over two pads that feed progressions, one for free and one for coins",
+         [] { return std::make_unique<ProgressionDemo>(); }},
     };
     return catalogue;
 }
