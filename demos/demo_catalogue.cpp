@@ -3,6 +3,7 @@
 #include "demos/grid_merge_demo.h"
 #include "demos/palettes_demo.h"
 #include "demos/progression_demo.h"
+#include "demos/shop_floor_demo.h"
 
 namespace Zorvikon::Demos {
 
@@ -15,6 +16,8 @@ const std::vector<DemoEntry>& DemoCatalogue()
          [] { return std::make_unique<PalettesDemo>(); }},
         {"progression", "a ball rolls over two pads that feed progressions, one for free and one for coins",
          [] { return std::make_unique<ProgressionDemo>(); }},
+        {"shop-floor", "customers wander a shop, seek weighted targets and queue at the counter; a ghost replays one",
+         [] { return std::make_unique<ShopFloorDemo>(); }},
     };
     return catalogue;
 }

@@ -144,11 +144,8 @@ protected:
     void OnLateFrame() override
     {
         const Camera* camera = GetComponent<Camera>();
-        const float height = Screen::Of(engine()).Height();
-        if (!camera || height <= 0.0f) return;
-        constexpr float kMargin = 0.02f;
-        const float top = above ? above->ScreenRect().y / height - kMargin : 0.8f;
-        const float bottom = below ? below->ScreenRect().Max().y / height + kMargin : 0.2f;
+        const auto [bottom, top] = BandBetween(engine(), below.Get(), above.Get(), 0.2f, 0.8f);
+        if (!camera || top <= 0.0f) return;
         const glm::vec3 centre{kBoardSize * 0.5f, 0.0f, kBoardSize * 0.5f};
         const glm::quat rotation = glm::angleAxis(glm::radians(kTilt), glm::vec3(1, 0, 0));
         const glm::vec3 forward = rotation * glm::vec3(0, 0, 1);

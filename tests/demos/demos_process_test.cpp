@@ -43,6 +43,7 @@ TEST_F(DemosProcess, TheListNamesEveryDemo)
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_NE(result.out.find("grid-merge  "), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("palettes  "), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("shop-floor  "), std::string::npos) << result.out;
 }
 
 TEST_F(DemosProcess, AnUnknownDemoOrOptionIsRefusedWithTheWayOut)
@@ -79,6 +80,28 @@ TEST_F(DemosProcess, HeadlessTheGridMergeDemoPlaysItselfAndReportsTheBoard)
     }
     EXPECT_EQ(summary["blocks"], blocks);
     EXPECT_EQ(Summary(run), summary);  // one seed, one game
+}
+
+TEST_F(DemosProcess, HeadlessTheShopFloorServesCustomersAndTheGhostEndsWhereItsRecordingDid)
+{
+    const std::vector<std::string> run = {"--demo", "shop-floor", "--headless", "--frames", "1800", "--seed", "7"};
+    nlohmann::json summary = Summary(run);
+    EXPECT_EQ(summary["demo"], "shop-floor");
+    EXPECT_EQ(summary["customers"], 20);
+    EXPECT_GT(summary["served"].get<int>(), 0);
+    EXPECT_GT(summary["arrivals"].get<int>(), 0);
+    EXPECT_EQ(summary["crates"], 2);
+    EXPECT_GE(summary["scans"].get<int>(), 3) << "the first scan and one a crate";
+    // Three targets placed and one removed, and the replayed taps place and remove it again.
+    EXPECT_EQ(summary["targets"], 2);
+    EXPECT_EQ(summary["fingerFrames"], 600);
+    // Ten seconds at fifty physics steps a second, and the first sample at the start.
+    EXPECT_EQ(summary["recordedSteps"], 501);
+    ASSERT_TRUE(summary.contains("ghostEnd")) << summary.dump();
+    EXPECT_FALSE(summary["ghostPlaying"].get<bool>());
+    EXPECT_NEAR(summary["ghostEnd"][0].get<float>(), summary["recordedEnd"][0].get<float>(), 1e-3f);
+    EXPECT_NEAR(summary["ghostEnd"][1].get<float>(), summary["recordedEnd"][1].get<float>(), 1e-3f);
+    EXPECT_EQ(Summary(run), summary);  // one seed, one shop
 }
 
 TEST_F(DemosProcess, TheWindowModeRunsAndDrawsTheBoardUnderADummyDisplay)
