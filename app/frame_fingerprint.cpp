@@ -5,6 +5,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 
 namespace Zorvikon::App {
@@ -61,6 +62,8 @@ std::uint64_t FrameFingerprint(const std::vector<UiDrawItem>& items, Color backg
         print.Add(item.screenRect);
         print.Add(item.color);
         print.Add(item.canvas ? item.canvas->ScaleFactor() : 1.0f);
+        print.Add(item.clip.has_value());
+        if (item.clip) print.Add(*item.clip);
         if (const Image* image = item.As<Image>()) {
             print.Add(image->sprite);
             print.Add(image->type);
@@ -68,6 +71,10 @@ std::uint64_t FrameFingerprint(const std::vector<UiDrawItem>& items, Color backg
             print.Add(image->FillAmount());
             print.Add(image->spriteBorder);
             print.Add(image->borderSize);
+        } else if (const RawImage* raw = item.As<RawImage>()) {
+            // A video's next frame is a change of the same pixels.
+            print.Add(raw->texture.get());
+            print.Add(raw->texture ? raw->texture->Version() : 0u);
         } else if (const Text* text = item.As<Text>()) {
             print.Add(text->text);
             print.Add(text->fontSize);

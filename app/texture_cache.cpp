@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/log.h"
+#include "engine/ui/pixel_image.h"
 
 namespace Zorvikon::App {
 
@@ -21,6 +22,7 @@ TextureCache::~TextureCache()
 {
     for (auto& [name, texture] : sprites_) SDL_DestroyTexture(texture);
     for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture.texture);
+    for (auto& [image, cached] : pixels_) SDL_DestroyTexture(cached.texture);
     for (auto& [size, font] : fonts_) TTF_CloseFont(font);
 }
 
@@ -109,8 +111,42 @@ TextTexture TextureCache::Render(const std::string& text, int pixelSize, int wra
     return made;
 }
 
+SDL_Texture* TextureCache::Pixels(const std::shared_ptr<const PixelImage>& image)
+{
+    if (!image || image->IsEmpty()) return nullptr;
+    CachedPixels& cached = pixels_[image.get()];
+    if (cached.image.lock() != image || cached.width != image->Width() || cached.height != image->Height()) {
+        SDL_DestroyTexture(cached.texture);
+        cached = CachedPixels{image, nullptr, image->Width(), image->Height(), 0, true};
+        cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                           image->Width(), image->Height());
+        if (!cached.texture) {
+            Log::Warning(std::string("A picture made at run time cannot be shown: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+        cached.version = image->Version() + 1;  // uploaded below
+    }
+    cached.usedThisFrame = true;
+    if (!cached.texture) return nullptr;
+    if (cached.version != image->Version()) {
+        SDL_UpdateTexture(cached.texture, nullptr, image->Rgba().data(), image->Width() * 4);
+        cached.version = image->Version();
+    }
+    return cached.texture;
+}
+
 void TextureCache::EndFrame()
 {
+    for (auto it = pixels_.begin(); it != pixels_.end();) {
+        if (!it->second.usedThisFrame) {
+            SDL_DestroyTexture(it->second.texture);
+            it = pixels_.erase(it);
+        } else {
+            it->second.usedThisFrame = false;
+            ++it;
+        }
+    }
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (!it->second.usedThisFrame) {
             SDL_DestroyTexture(it->second.texture.texture);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -12,6 +13,10 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
+
+namespace Zorvikon {
+class PixelImage;
+}
 
 namespace Zorvikon::App {
 
@@ -38,7 +43,10 @@ public:
     // `column` (0 left, 1 centre, 2 right); only the lines that can show within maxHeight
     // pixels are drawn, so a long log costs no more than a screenful.
     TextTexture WrappedText(const std::string& text, int pixelSize, int wrapWidth, int maxHeight, int column);
-    // Text textures not used since the last call are freed (floating texts change often).
+    // The pixels as a texture, uploaded again only when they changed; nullptr when empty.
+    SDL_Texture* Pixels(const std::shared_ptr<const PixelImage>& image);
+    // Text and pixel textures not used since the last call are freed (floating texts
+    // change often, videos end).
     void EndFrame();
 
 private:
@@ -57,6 +65,15 @@ private:
     };
     // Text, pixel size, wrap width (0: one line), column and outline.
     std::map<std::tuple<std::string, int, int, int, int>, CachedText> texts_;
+    struct CachedPixels {
+        std::weak_ptr<const PixelImage> image;  // so a new image at a freed address is not taken for it
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        std::uint64_t version = 0;
+        bool usedThisFrame = true;
+    };
+    std::map<const PixelImage*, CachedPixels> pixels_;
     bool fontMissingReported_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "app/texture_cache.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 
@@ -26,6 +28,39 @@ SDL_FRect ToWindow(SDL_Renderer* renderer, const Rect& rect)
     SDL_GetRendererOutputSize(renderer, &width, &height);
     return {rect.x, static_cast<float>(height) - rect.y - rect.height, rect.width, rect.height};
 }
+
+// Whole pixels covering the rectangle, for SDL's clip.
+SDL_Rect ToWindowPixels(SDL_Renderer* renderer, const Rect& rect)
+{
+    const SDL_FRect area = ToWindow(renderer, rect);
+    const int left = static_cast<int>(std::floor(area.x));
+    const int top = static_cast<int>(std::floor(area.y));
+    return {left, top, static_cast<int>(std::ceil(area.x + area.w)) - left,
+            static_cast<int>(std::ceil(area.y + area.h)) - top};
+}
+
+// Draws within the item's clip (if it has one) while alive.
+class ClipScope {
+public:
+    ClipScope(SDL_Renderer* renderer, const std::optional<Rect>& clip) : renderer_(renderer), active_(clip.has_value())
+    {
+        if (!active_) return;
+        const SDL_Rect pixels = ToWindowPixels(renderer_, *clip);
+        SDL_RenderSetClipRect(renderer_, &pixels);
+    }
+    ~ClipScope()
+    {
+        if (active_) SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    ClipScope(const ClipScope&) = delete;
+    ClipScope& operator=(const ClipScope&) = delete;
+
+private:
+    SDL_Renderer* renderer_;
+    bool active_;
+};
+
+bool Invisible(const SDL_FRect& area, SDL_Color color) { return color.a == 0 || area.w <= 0.0f || area.h <= 0.0f; }
 
 void DrawRadialFill(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& area, float amount, SDL_Color color)
 {
@@ -89,12 +124,16 @@ bool IsPlainRectangle(const Image& image)
     return image.type == ImageType::Simple && (image.sprite.empty() || image.sprite == "white");
 }
 
-// What an opaque plain rectangle hides: the items before it wholly inside it.
+// The part of the screen an item can draw on: its rectangle within its clip.
+Rect Visible(const UiDrawItem& item) { return item.clip ? Rect::Intersection(*item.clip, item.screenRect) : item.screenRect; }
+
+// What an opaque plain rectangle hides: the items before it wholly inside what it shows.
 bool Hides(const UiDrawItem& item, const Rect& hidden)
 {
     const Image* image = item.As<Image>();
-    return image && IsPlainRectangle(*image) && item.color.a >= 1.0f && item.screenRect.Contains(hidden.Min()) &&
-           item.screenRect.Contains(hidden.Max());
+    if (!image || !IsPlainRectangle(*image) || item.color.a < 1.0f) return false;
+    const Rect covered = Visible(item);
+    return covered.Contains(hidden.Min()) && covered.Contains(hidden.Max());
 }
 
 // A whole plain rectangle is a fill: far cheaper than stretching a texture over it, which
@@ -104,11 +143,28 @@ bool FillPlainRectangle(SDL_Renderer* renderer, const Image& image, const UiDraw
     if (!IsPlainRectangle(image)) return false;
     const SDL_FRect area = ToWindow(renderer, item.screenRect);
     const SDL_Color color = ToSdl(item.color);
-    if (color.a == 0 || area.w <= 0.0f || area.h <= 0.0f) return true;
+    if (Invisible(area, color)) return true;
     SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(renderer, &area);
     return true;
+}
+
+void Tint(SDL_Texture* texture, SDL_Color color)
+{
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+}
+
+void DrawRawImage(SDL_Renderer* renderer, TextureCache& textures, const RawImage& image, const UiDrawItem& item)
+{
+    SDL_Texture* texture = textures.Pixels(image.texture);
+    if (!texture) texture = textures.Sprite("white");
+    const SDL_FRect area = ToWindow(renderer, item.screenRect);
+    const SDL_Color color = ToSdl(item.color);
+    if (!texture || Invisible(area, color)) return;
+    Tint(texture, color);
+    SDL_RenderCopyF(renderer, texture, nullptr, &area);
 }
 
 void DrawImage(SDL_Renderer* renderer, TextureCache& textures, const Image& image, const UiDrawItem& item)
@@ -118,9 +174,8 @@ void DrawImage(SDL_Renderer* renderer, TextureCache& textures, const Image& imag
     if (!texture) texture = textures.Sprite("white");
     SDL_FRect area = ToWindow(renderer, item.screenRect);
     SDL_Color color = ToSdl(item.color);
-    if (!texture || color.a == 0 || area.w <= 0.0f || area.h <= 0.0f) return;
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
+    if (!texture || Invisible(area, color)) return;
+    Tint(texture, color);
 
     if (image.type == ImageType::Sliced) {
         DrawSliced(renderer, texture, area, image, item.canvas ? item.canvas->ScaleFactor() : 1.0f);
@@ -207,11 +262,10 @@ void DrawText(SDL_Renderer* renderer, TextureCache& textures, const Text& text, 
         SDL_RenderCopyF(renderer, rendered.texture, nullptr, &target);
         return;
     }
-    const SDL_Rect clip{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(std::ceil(area.w)),
-                        static_cast<int>(std::ceil(area.h))};
-    SDL_RenderSetClipRect(renderer, &clip);
+    // Cut at the element, and at the clip around it too.
+    const Rect shown = item.clip ? Rect::Intersection(*item.clip, item.screenRect) : item.screenRect;
+    ClipScope clip(renderer, shown);
     SDL_RenderCopyF(renderer, rendered.texture, nullptr, &target);
-    SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 }  // namespace
@@ -229,14 +283,18 @@ void UiRenderer::Draw(const std::vector<UiDrawItem>& items)
     // backdrop under the column's background, a game under an opaque load screen.
     std::vector<std::size_t> covers;
     for (std::size_t i = 0; i < items.size(); ++i)
-        if (Hides(items[i], items[i].screenRect)) covers.push_back(i);
+        if (Hides(items[i], Visible(items[i]))) covers.push_back(i);
     for (std::size_t i = 0; i < items.size(); ++i) {
         const UiDrawItem& item = items[i];
         const auto later = std::upper_bound(covers.begin(), covers.end(), i);
-        if (std::any_of(later, covers.end(), [&](std::size_t cover) { return Hides(items[cover], item.screenRect); }))
+        if (std::any_of(later, covers.end(), [&](std::size_t cover) { return Hides(items[cover], Visible(item)); }))
             continue;
+        // A text that wraps sets its own clip, inside this one.
+        ClipScope clip(renderer_, item.clip);
         if (const Image* image = item.As<Image>())
             DrawImage(renderer_, textures_, *image, item);
+        else if (const RawImage* raw = item.As<RawImage>())
+            DrawRawImage(renderer_, textures_, *raw, item);
         else if (const Text* text = item.As<Text>())
             DrawText(renderer_, textures_, *text, item);
     }

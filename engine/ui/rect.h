@@ -27,6 +27,14 @@ struct Rect {
         return {low.x, low.y, high.x - low.x, high.y - low.y};
     }
 
+    // The overlap of two rectangles; an empty one (zero size) where they do not meet.
+    static Rect Intersection(const Rect& a, const Rect& b)
+    {
+        glm::vec2 low = glm::max(a.Min(), b.Min());
+        glm::vec2 high = glm::max(low, glm::min(a.Max(), b.Max()));
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 

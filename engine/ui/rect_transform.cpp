@@ -5,7 +5,6 @@
 
 #include "engine/object.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/ui_space.h"
 
 namespace Zorvikon {
 
@@ -27,6 +26,12 @@ void RectTransform::Place(glm::vec2 anchor, glm::vec2 size, glm::vec2 position)
 
 Rect RectTransform::ScreenRect() const
 {
+    const std::optional<UiSpace> space = LayoutSpace();
+    return space ? space->ScreenRect() : Rect{};
+}
+
+std::optional<UiSpace> RectTransform::LayoutSpace() const
+{
     // The chain from the element up to its outermost canvas, walked back down.
     std::vector<const Object*> chain;
     const Canvas* root = nullptr;
@@ -38,10 +43,10 @@ Rect RectTransform::ScreenRect() const
             rootIndex = chain.size() - 1;
         }
     }
-    if (!root) return {};
+    if (!root) return std::nullopt;
     UiSpace space = UiSpace::OfCanvas(*root);
     for (std::size_t i = rootIndex; i-- > 0;) space = UiSpace::OfChild(space, *chain[i]);
-    return space.ScreenRect();
+    return space;
 }
 
 }  // namespace Zorvikon

@@ -8,10 +8,13 @@
 // An object without a RectTransform under a canvas takes its parent's rectangle.
 #pragma once
 
+#include <optional>
+
 #include <glm/glm.hpp>
 
 #include "engine/component.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/ui_space.h"
 
 namespace Zorvikon {
 
@@ -31,6 +34,9 @@ public:
     // The element's rectangle in screen pixels, computed through its parents up to its
     // root canvas. Empty (all zero) for an element under no canvas.
     Rect ScreenRect() const;
+    // The element's rectangle in its parent's units and their mapping to screen pixels (see
+    // UiSpace): what sizes its children are measured in. Empty under no canvas.
+    std::optional<UiSpace> LayoutSpace() const;
 };
 
 }  // namespace Zorvikon

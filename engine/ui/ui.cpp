@@ -6,21 +6,26 @@
 #include "engine/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/ui_space.h"
 
 namespace Zorvikon {
 namespace {
 
-void Collect(const Object& object, const UiSpace& space, const Canvas& canvas, std::vector<UiDrawItem>& items)
+void Collect(const Object& object, const UiSpace& space, const Canvas& canvas, std::optional<Rect> clip,
+             std::vector<UiDrawItem>& items)
 {
+    const Rect screenRect = space.ScreenRect();
+    if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->IsActiveAndEnabled())
+        clip = clip ? Rect::Intersection(*clip, screenRect) : screenRect;
     for (const auto& component : object.Components()) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());
         if (graphic && graphic->IsActiveAndEnabled() && !graphic->IsPendingDestroy())
-            items.push_back({graphic, &canvas, space.ScreenRect(), graphic->DrawColor()});
+            items.push_back({graphic, &canvas, screenRect, graphic->DrawColor(), clip});
     }
     for (const Object* child : object.Children()) {
         if (!child->ActiveSelf() || child->IsPendingDestroy()) continue;
-        Collect(*child, UiSpace::OfChild(space, *child), canvas, items);
+        Collect(*child, UiSpace::OfChild(space, *child), canvas, clip, items);
     }
 }
 
@@ -39,7 +44,8 @@ std::vector<Canvas*> Ui::Canvases(Engine& engine)
 std::vector<UiDrawItem> Ui::DrawList(Engine& engine)
 {
     std::vector<UiDrawItem> items;
-    for (const Canvas* canvas : Canvases(engine)) Collect(canvas->object(), UiSpace::OfCanvas(*canvas), *canvas, items);
+    for (const Canvas* canvas : Canvases(engine))
+        Collect(canvas->object(), UiSpace::OfCanvas(*canvas), *canvas, std::nullopt, items);
     return items;
 }
 
@@ -47,7 +53,7 @@ Graphic* Ui::HitTest(Engine& engine, glm::vec2 screenPosition)
 {
     std::vector<UiDrawItem> items = DrawList(engine);
     for (auto item = items.rbegin(); item != items.rend(); ++item)
-        if (item->graphic->raycastTarget && item->screenRect.Contains(screenPosition))
+        if (item->graphic->raycastTarget && item->Reaches(screenPosition))
             return item->graphic;
     return nullptr;
 }

@@ -8,9 +8,10 @@
 //       if (const Image* image = item.As<Image>()) DrawSprite(image->sprite, item.screenRect, item.color);
 //
 // Hit testing walks the same list from the top: the first raycast target whose screen
-// rectangle contains the position is hit.
+// rectangle contains the position, and whose clip (see RectMask) does too, is hit.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -29,6 +30,13 @@ struct UiDrawItem {
     const Canvas* canvas = nullptr;
     Rect screenRect;
     Color color;  // the graphic's draw colour (colour times tint)
+    // Where drawing is cut off, in screen pixels: the overlap of the RectMasks above it.
+    std::optional<Rect> clip;
+
+    bool Reaches(glm::vec2 screenPosition) const
+    {
+        return screenRect.Contains(screenPosition) && (!clip || clip->Contains(screenPosition));
+    }
 
     template <class T>
     const T* As() const

@@ -7,23 +7,32 @@
 #include "engine/handle.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui.h"
 
 namespace Zorvikon {
 namespace {
 
+// A pointer that went down inside a scroll view: whether it drags it yet.
+struct Drag {
+    Handle<ScrollView> view;
+    glm::vec2 start{0.0f};
+    glm::vec2 last{0.0f};
+    bool dragging = false;
+};
+
 struct UiInputState {
     std::map<int, Handle<Selectable>> pressed;
+    std::map<int, Drag> drags;
     Handle<Selectable> hovered;
     Handle<InputField> focused;
 };
 
 UiInputState& State(Engine& engine) { return engine.RunState<UiInputState>(); }
 
-Selectable* ControlAt(Engine& engine, glm::vec2 screenPosition)
+Selectable* ControlOf(const Graphic* hit)
 {
-    Graphic* hit = Ui::HitTest(engine, screenPosition);
     if (!hit) return nullptr;
     for (const Object* object = &hit->object(); object; object = object->Parent())
         for (Selectable* control : object->GetComponents<Selectable>())
@@ -31,15 +40,49 @@ Selectable* ControlAt(Engine& engine, glm::vec2 screenPosition)
     return nullptr;
 }
 
+Selectable* ControlAt(Engine& engine, glm::vec2 screenPosition) { return ControlOf(Ui::HitTest(engine, screenPosition)); }
+
+ScrollView* ScrollViewOf(const Graphic* hit)
+{
+    if (!hit) return nullptr;
+    for (const Object* object = &hit->object(); object; object = object->Parent())
+        if (ScrollView* view = object->GetComponent<ScrollView>(); view && view->IsActiveAndEnabled()) return view;
+    return nullptr;
+}
+
+// True while the pointer drags a scroll view (and so presses nothing).
+bool FollowDrag(Engine& engine, UiInputState& state, int pointer, glm::vec2 screenPosition)
+{
+    auto found = state.drags.find(pointer);
+    if (found == state.drags.end()) return false;
+    Drag& drag = found->second;
+    ScrollView* view = drag.view.Get();
+    if (!view || !view->IsActiveAndEnabled()) {
+        state.drags.erase(found);
+        return false;
+    }
+    if (!drag.dragging && glm::distance(drag.start, screenPosition) > UiInput::DragStartPixels) {
+        drag.dragging = true;
+        UiInput::LetGo(engine, pointer);
+    }
+    if (!drag.dragging) return false;
+    // From where the finger went down, so the content keeps under the finger.
+    view->DragBy(screenPosition.y - drag.last.y);
+    drag.last = screenPosition;
+    return true;
+}
+
 }  // namespace
 
 void UiInput::PointerDown(Engine& engine, int pointer, glm::vec2 screenPosition)
 {
     UiInputState& state = State(engine);
-    Selectable* control = ControlAt(engine, screenPosition);
+    const Graphic* hit = Ui::HitTest(engine, screenPosition);
+    Selectable* control = ControlOf(hit);
     if (InputField* focused = state.focused.Get(); focused && focused != control) focused->EndEdit();
-    if (Selectable* previous = state.pressed[pointer].Get()) previous->SetPressed(false);
-    state.pressed.erase(pointer);
+    LetGo(engine, pointer);
+    state.drags.erase(pointer);
+    if (ScrollView* view = ScrollViewOf(hit)) state.drags[pointer] = {view, screenPosition, screenPosition, false};
     if (!control || !control->Interactable()) return;
     state.pressed[pointer] = control;
     control->SetPressed(true);
@@ -49,6 +92,7 @@ void UiInput::PointerDown(Engine& engine, int pointer, glm::vec2 screenPosition)
 void UiInput::PointerMove(Engine& engine, int pointer, glm::vec2 screenPosition)
 {
     UiInputState& state = State(engine);
+    if (FollowDrag(engine, state, pointer, screenPosition)) return;
     auto found = state.pressed.find(pointer);
     if (found == state.pressed.end()) return;
     Selectable* control = found->second.Get();
@@ -60,6 +104,8 @@ void UiInput::PointerMove(Engine& engine, int pointer, glm::vec2 screenPosition)
 void UiInput::PointerUp(Engine& engine, int pointer, glm::vec2 screenPosition)
 {
     UiInputState& state = State(engine);
+    FollowDrag(engine, state, pointer, screenPosition);
+    state.drags.erase(pointer);
     auto found = state.pressed.find(pointer);
     if (found == state.pressed.end()) return;
     Handle<Selectable> handle = found->second;
@@ -80,6 +126,20 @@ void UiInput::Hover(Engine& engine, glm::vec2 screenPosition)
     if (previous) previous->SetHovered(false);
     state.hovered = control;
     if (control) control->SetHovered(true);
+}
+
+void UiInput::LetGo(Engine& engine, int pointer)
+{
+    UiInputState& state = State(engine);
+    auto found = state.pressed.find(pointer);
+    if (found == state.pressed.end()) return;
+    if (Selectable* control = found->second.Get()) control->SetPressed(false);
+    state.pressed.erase(found);
+}
+
+void UiInput::Wheel(Engine& engine, glm::vec2 screenPosition, float notches)
+{
+    if (ScrollView* view = ScrollViewOf(Ui::HitTest(engine, screenPosition))) view->Wheel(notches);
 }
 
 Selectable* UiInput::Pressed(Engine& engine, int pointer)

@@ -4,6 +4,8 @@
 // same control clicks it (a control made non-interactable or switched off in between is
 // not clicked). While pressed, a control follows the pointer (a slider takes its value
 // from it) and shows as pressed only while the pointer is over it. A pointer that goes
+// down inside a ScrollView and moves farther than DragStartPixels drags that view's
+// content instead: the control it pressed is let go without a click. A pointer that goes
 // down anywhere but on the focused input field ends that field's edit. Hover (a mouse
 // with no button held) highlights the control under it.
 //
@@ -22,11 +24,18 @@ class Selectable;
 
 class UiInput {
 public:
+    static constexpr float DragStartPixels = 12.0f;
+
     static void PointerDown(Engine& engine, int pointer, glm::vec2 screenPosition);
     static void PointerMove(Engine& engine, int pointer, glm::vec2 screenPosition);
     static void PointerUp(Engine& engine, int pointer, glm::vec2 screenPosition);
     static void Hover(Engine& engine, glm::vec2 screenPosition);
+    // Mouse-wheel notches over the position (away from the player positive): the scroll
+    // view under it moves.
+    static void Wheel(Engine& engine, glm::vec2 screenPosition, float notches);
 
+    // The control the pointer presses is let go, without a click.
+    static void LetGo(Engine& engine, int pointer);
     // The control a pointer holds pressed, or nullptr.
     static Selectable* Pressed(Engine& engine, int pointer);
     // The input field being edited, or nullptr.

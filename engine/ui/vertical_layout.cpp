@@ -2,7 +2,6 @@
 #include "engine/ui/vertical_layout.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/object.h"
 #include "engine/ui/rect_transform.h"
@@ -10,29 +9,17 @@
 namespace Zorvikon {
 namespace {
 
-float Finite(float value) { return std::isfinite(value) ? value : 0.0f; }
-
-// The children that take a slot, in order.
-template <class Visit>
-void ForEachSlot(const Object& parent, Visit visit)
-{
-    for (Object* child : parent.Children()) {
-        if (!child->ActiveSelf() || child->IsPendingDestroy()) continue;
-        if (RectTransform* rect = child->GetComponent<RectTransform>()) visit(*rect);
-    }
-}
-
-float HeightOf(const RectTransform& rect) { return std::max(0.0f, Finite(rect.sizeDelta.y)); }
+float HeightOf(const RectTransform& rect) { return std::max(0.0f, FiniteOrZero(rect.sizeDelta.y)); }
 
 }  // namespace
 
 void VerticalLayout::Rebuild()
 {
-    const float left = Finite(padding.left);
-    const float right = Finite(padding.right);
-    const float gap = Finite(spacing);
-    float cursor = Finite(padding.top);  // distance of the next slot's top below our top
-    ForEachSlot(object(), [&](RectTransform& rect) {
+    const float left = FiniteOrZero(padding.left);
+    const float right = FiniteOrZero(padding.right);
+    const float gap = FiniteOrZero(spacing);
+    float cursor = FiniteOrZero(padding.top);  // distance of the next slot's top below our top
+    ForEachLayoutSlot(object(), [&](RectTransform& rect) {
         const float height = HeightOf(rect);
         const glm::vec2 pivot = rect.pivot;
         float x = 0.0f;
@@ -42,7 +29,7 @@ void VerticalLayout::Rebuild()
             rect.sizeDelta.x = -(left + right);
             x = left - (left + right) * pivot.x;
         } else {
-            const float width = Finite(rect.sizeDelta.x);
+            const float width = FiniteOrZero(rect.sizeDelta.x);
             float anchor = 0.5f;
             switch (childAlignment) {
             case Alignment::Left:
@@ -67,12 +54,12 @@ float VerticalLayout::ContentHeight() const
 {
     float children = 0.0f;
     int count = 0;
-    ForEachSlot(object(), [&](const RectTransform& rect) {
+    ForEachLayoutSlot(object(), [&](const RectTransform& rect) {
         children += HeightOf(rect);
         ++count;
     });
-    const float gaps = count > 1 ? Finite(spacing) * static_cast<float>(count - 1) : 0.0f;
-    return Finite(padding.top) + children + gaps + Finite(padding.bottom);
+    const float gaps = count > 1 ? FiniteOrZero(spacing) * static_cast<float>(count - 1) : 0.0f;
+    return FiniteOrZero(padding.top) + children + gaps + FiniteOrZero(padding.bottom);
 }
 
 }  // namespace Zorvikon

@@ -20,20 +20,15 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/ui/layout_parts.h"
 
 namespace Zorvikon {
 
 class VerticalLayout : public Component {
 public:
-    struct Padding {
-        float left = 0.0f;
-        float right = 0.0f;
-        float top = 0.0f;
-        float bottom = 0.0f;
-    };
+    using Padding = LayoutPadding;
     enum class Alignment { Left, Center, Right };
 
-    // In the element's own units (canvas units); values that are not numbers count as 0.
     Padding padding;
     float spacing = 0.0f;
     Alignment childAlignment = Alignment::Center;

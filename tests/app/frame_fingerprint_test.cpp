@@ -8,6 +8,8 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/text.h"
@@ -30,6 +32,10 @@ protected:
         label.AddComponent<RectTransform>();
         text = &label.AddComponent<Text>();
         text->text = "12";
+        Object& video = engine().CreateObject("Video", &root);
+        video.AddComponent<RectTransform>();
+        video.AddComponent<RawImage>().texture = pixels;
+        pixels->Resize(2, 2);
         Frames(1);
     }
 
@@ -38,6 +44,7 @@ protected:
     RectTransform* rect = nullptr;
     Image* image = nullptr;
     Text* text = nullptr;
+    std::shared_ptr<PixelImage> pixels = std::make_shared<PixelImage>();
 };
 
 TEST_F(FrameFingerprintTest, EveryChangeOnScreenChangesItAndAFrameAgainDoesNot)
@@ -62,6 +69,11 @@ TEST_F(FrameFingerprintTest, EveryChangeOnScreenChangesItAndAFrameAgainDoesNot)
         {"a colour", [this] { image->color.a = 0.5f; }},
         {"a place", [this] { rect->anchoredPosition.x += 1.0f; }},
         {"a scale", [this] { image->object().transform().SetLocalScale({1.1f, 1.0f, 1.0f}); }},
+        {"a video's next frame", [this] {
+             pixels->Resize(2, 2)[0] = 200;
+             pixels->Changed();
+         }},
+        {"a clip", [this] { image->object().AddComponent<RectMask>(); }},
         {"the screen", [this] { Screen::Of(engine()).SetSize(720.0f, 1280.0f); }},
         {"a picture gone", [this] { image->object().SetActive(false); }},
     };
