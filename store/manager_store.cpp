@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "store/data_store_catalogue.h"
 #include "store/store_item_view.h"
+#include "store/view_store_item.h"
 
 namespace Zorvikon::Store {
 
@@ -153,6 +154,64 @@ void Manager_Store::ClearItensSaveState()
         }
         Log::Warning("Erasing save data of " + section->_name);
     }
+}
+
+void Manager_Store::OnFirstFrame()
+{
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        InstanceViewsOfSection(sections[i], i < sectionsInstanceRoot.size() ? sectionsInstanceRoot[i].Get() : nullptr);
+    }
+}
+
+std::vector<Handle<View_StoreItem>> Manager_Store::InstanceViewsOfSection(
+    const std::shared_ptr<Data_StoreSection>& section, Object* rootOfView)
+{
+    std::vector<Handle<View_StoreItem>> views;
+    if (!rootOfView || !section) return views;
+    if (!section->viewTemplate.IsSet()) {
+        Log::Warning("The store section " + section->_name + " has no view template; its items get no views.");
+        return views;
+    }
+    for (const auto& authoredItem : section->items) {
+        if (!authoredItem) continue;
+        Object& made = engine().Instantiate(section->viewTemplate, rootOfView);
+        View_StoreItem* view = made.GetComponent<View_StoreItem>();
+        if (!view) {
+            Log::Warning("The view template " + section->viewTemplate.Name() + " of the store section " + section->_name +
+                         " makes no store item view; the section gets no views.");
+            engine().Destroy(made);
+            return views;
+        }
+        made.SetName(authoredItem->_name + " Item View");
+        view->targetSection = section;
+        view->targetItem = authoredItem;
+        view->UpdateView();
+        views.emplace_back(view);
+    }
+    return views;
+}
+
+void Manager_Store::UpdateItensOnView(View_StoreItem& view)
+{
+    if (!view.targetItem) {
+        Log::Warning("The store view \"" + view.Name() + "\" stands for no item; it is not refreshed.");
+        return;
+    }
+    ItemRef found;
+    if (view.targetSection) {
+        found = GetItem(view.targetItem->_name, std::string_view(view.targetSection->_name));
+        if (found) view.section = found->section.lock();
+    } else {
+        found = GetItem(view.targetItem->_name);
+    }
+    if (!found) {
+        Log::Warning("The store view \"" + view.Name() + "\" stands for " + view.targetItem->_name +
+                     ", which the store does not hold; it keeps showing the authored item.");
+        return;
+    }
+    view.item = found;
+    view.SetItemEvents();
+    view.UpdateView();
 }
 
 void Manager_Store::UpdateAllViews()

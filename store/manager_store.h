@@ -24,6 +24,7 @@ namespace Zorvikon::Store {
 
 class Data_StoreCatalogue;
 class StoreItemView;
+class View_StoreItem;
 
 class Manager_Store : public Component {
 public:
@@ -81,8 +82,18 @@ public:
     void BuyItemFree(const ItemRef& item);
     void UseItem(const ItemRef& instanceItem);
 
+    // Makes one view per authored item of the section, from its view template, under the
+    // root (nothing without a root), named after the item followed by " Item View", and
+    // refreshes each against its authored item. The store does this for its sections on its
+    // first frame; screens opened later make theirs with it too.
+    std::vector<Handle<View_StoreItem>> InstanceViewsOfSection(const std::shared_ptr<Data_StoreSection>& section,
+                                                               Object* rootOfView);
+    // Resolves the view's runtime item (and section), so it follows that item, and refreshes it.
+    void UpdateItensOnView(View_StoreItem& view);
+
 protected:
     void OnCreated() override;
+    void OnFirstFrame() override;
 
 private:
     void SetSingleton();
