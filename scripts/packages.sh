@@ -4,6 +4,7 @@ ZORVIKON_PACKAGES=(
   libsqlite3-dev libglm-dev nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
 )
 
 zorvikon_install_packages() {
