@@ -147,6 +147,13 @@ public:
     Connection AddListener(Callback callback) { return runtime_.Add(std::move(callback)); }
     void RemoveListener(const Callback& callback) { runtime_.Remove(callback); }
     void RemoveAllListeners() { runtime_.Clear(); }
+    // Every listener goes, those wired by content too.
+    void Clear()
+    {
+        authored_.Clear();
+        authoredCount_ = 0;
+        runtime_.Clear();
+    }
     std::size_t ListenerCount() const { return authored_.Count() + runtime_.Count(); }
 
     void Invoke(Args... args) const

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <httplib.h>
 
@@ -15,9 +17,22 @@ namespace Zorvikon::Testing {
 
 class LoopbackServer {
 public:
-    // "/ok" answers JSON, "/missing" 404, "/hang" only once the server is shut down.
-    LoopbackServer()
+    // Answered with what `body` gives at the time of the request (a body may name the
+    // server's own address, known once it runs).
+    struct Route {
+        std::string path;
+        std::string contentType;
+        std::function<std::string()> body;
+    };
+
+    // "/ok" answers JSON, "/missing" 404, "/hang" only once the server is shut down; the
+    // routes given answer their bodies.
+    explicit LoopbackServer(std::vector<Route> routes = {})
     {
+        for (const Route& route : routes)
+            server_.Get(route.path, [route](const httplib::Request&, httplib::Response& response) {
+                response.set_content(route.body(), route.contentType);
+            });
         server_.Get("/ok", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(R"({"game_version":"2.1.0","kelvar_ad":true,"ratio":0.5})", "application/json");
         });
