@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "game/boot_scene.h"
 #include "game/glowpost_tuning.h"
+#include "game/looks_panel.h"
 #include "game/menu_scene.h"
 #include "game/panel_host.h"
 #include "game/flow_controls.h"
@@ -30,6 +31,7 @@ void BuildPlayedScene(Engine& engine, GlowpostFlow& flow, const GlowpostFlowSetu
     flow.ranking = BuildGlowpostRanking(engine, flow.scene);
     flow.theme = BuildGlowpostTheme(engine, {flow.screen.colors, flow.ranking.playerColors});
     if (Behaviour_GLP_PanelHost* panels = flow.screen.panels.Get()) {
+        AddLooksPanel(*panels, flow.scene);
         AddRankingPanel(*panels);
         AddThemePanel(*panels, flow.theme);
     }

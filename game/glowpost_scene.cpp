@@ -18,6 +18,7 @@
 #include "game/pose_controller.h"
 #include "game/scene_links.h"
 #include "game/tap_input.h"
+#include "game/upgrade_chain_locks.h"
 #include "game/upgrade_order.h"
 #include "game/upgrade_visual_controller.h"
 #include "game/welcome_back.h"
@@ -129,6 +130,11 @@ GlowpostScene BuildGlowpostScene(Engine& engine, const GlowpostSceneSetup& setup
     links.upgradeOrder = upgradeOrder;
     links.idleLike = idleLike;
     scene.links = links;
+
+    auto& locks = orderObject.AddComponent<Behaviour_GLP_UpgradeChainLocks>();
+    locks._upgradeOrder = upgradeOrder;
+    locks.onUpgrade = assets.upgradeIndex;
+    scene.chainLocks = locks;
     return scene;
 }
 

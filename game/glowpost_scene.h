@@ -23,6 +23,7 @@ class Manager_Store;
 
 namespace Zorvikon::Glowpost {
 
+class Behaviour_GLP_UpgradeChainLocks;
 class Behaviour_GLP_UpgradeVisualController;
 class Behaviour_GLP_WelcomeBack;
 class GlowpostSceneLinks;
@@ -55,6 +56,7 @@ struct GlowpostScene {
     Handle<Behaviour_GLP_IdleLike> idleLike;
     Handle<Behaviour_GLP_UpgradeVisualController> looks;
     Handle<GlowpostSceneLinks> links;
+    Handle<Behaviour_GLP_UpgradeChainLocks> chainLocks;
     Handle<Behaviour_GLP_WelcomeBack> welcomeBack;
     GlowpostAudio audio;
     // One child of the character per upgrade, in chain order, named after the look's sprite.

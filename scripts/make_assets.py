@@ -501,6 +501,18 @@ def draw_ui():
     camera.cut_ellipse(64, 73, 30, 30)
     camera.smooth_ellipse(64, 73, 19, 19, WHITE)
     camera.save(sprite("icon_camera"))
+    looks = Canvas(128, 128)  # a T-shirt: shoulders, sleeves, body and a round neck
+    looks.polygon([(40, 16), (88, 16), (96, 46), (32, 46)], WHITE)
+    looks.polygon([(42, 16), (4, 44), (22, 68), (40, 54)], WHITE)
+    looks.polygon([(86, 16), (124, 44), (106, 68), (88, 54)], WHITE)
+    looks.rounded_rect(32, 30, 96, 118, 8, WHITE)
+    looks.cut_ellipse(64, 14, 17, 13)
+    looks.save(sprite("icon_looks"))
+    lock = Canvas(96, 96)  # a padlock: the shackle's arch over a rounded body with a keyhole
+    lock.ring(48, 36, 20, 10, WHITE)
+    lock.rounded_rect(14, 40, 82, 92, 12, WHITE)
+    lock.cut_ellipse(48, 60, 7, 7)
+    lock.save(sprite("icon_lock"))
     # A four-pointed glint for celebrations, tinted gold by the game.
     sparkle = Canvas(96, 96)
     for angle in range(0, 360, 90):

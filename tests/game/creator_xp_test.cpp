@@ -31,10 +31,12 @@ protected:
     {
         for (int i = 0; i < count; ++i) scene.assets.selfieFinished->Raise(0.0f);
     }
-    // Switches to the upgrade, which sets the likes per selfie.
+    // Switches to the upgrade, which sets the likes per selfie. The game keeps later looks
+    // locked until their turn; the XP does not care how a look was reached.
     void UseLook(const std::string& id)
     {
         Store::Manager_Store::ItemRef item = scene.store->GetItem(id, false);
+        item->isUnlock = true;
         scene.store->BuyItemFree(item);
         scene.store->UseItem(item);
     }
