@@ -5,6 +5,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/haptics/haptics.h"
 #include "engine/input/touch_input.h"
+#include "engine/video/video_playback.h"
 
 namespace Zorvikon::App {
 
@@ -28,6 +29,12 @@ void Session::ScriptFrame(int frame, const Options& options)
     TouchInput& touch = TouchInput::Of(engine());
     touch.InjectDown(0, TapPosition(engine()));
     touch.InjectUp(0, TapPosition(engine()));
+}
+
+bool Session::ShowsVideo()
+{
+    const VideoPlayback* videos = VideoPlayback::Of(engine());
+    return videos && videos->PlayingCount() > 0;
 }
 
 void Session::UseDevices(std::shared_ptr<AudioDevice> audio, std::shared_ptr<HapticDevice> haptics)

@@ -55,6 +55,8 @@ public:
     virtual void AfterFrame() {}
     // Window: whether something is under way, so the loop should not idle.
     virtual bool Busy() const { return false; }
+    // Window: whether a video plays, which keeps the full frame rate whoever watches.
+    bool ShowsVideo();
     // Window: where the session's sounds are heard and its haptics felt, from its next frame
     // on (nullptr puts back the silent devices it started with).
     void UseDevices(std::shared_ptr<AudioDevice> audio, std::shared_ptr<HapticDevice> haptics);

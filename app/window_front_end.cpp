@@ -27,9 +27,11 @@
 #include "engine/input/key_input.h"
 #include "engine/input/text_input.h"
 #include "engine/input/touch_input.h"
+#include "engine/log.h"
 #include "engine/screen_capture.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/screen.h"
+#include "engine/ui/ui_input.h"
 
 namespace Zorvikon::App {
 namespace {
@@ -44,6 +46,18 @@ constexpr double kBusySecondsAfterInput = 3.0;
 // The longest sleep while nothing moves; longer frames would be cut short (see Run).
 constexpr Uint32 kIdleWaitMilliseconds = 250;
 constexpr float kLongestFrameSeconds = 0.25f;
+
+// Store pages and the like open in the browser; SDL hands the address to the desktop's
+// opener as one argument, never through a shell. Only web addresses are opened: a
+// downloaded link to a local file or a program's own scheme could start anything.
+void OpenInBrowser(const std::string& url)
+{
+    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
+        Log::Warning("Only web addresses are opened; " + url + " is not one.");
+        return;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("The browser did not open " + url + ": " + SDL_GetError());
+}
 
 class WindowLoop {
 public:
@@ -60,10 +74,12 @@ public:
             return SaveRendererImage(renderer_, file);
         });
         SDL_StopTextInput();
+        session_.engine().application().SetUrlOpener(&OpenInBrowser);
     }
 
     ~WindowLoop()
     {
+        session_.engine().application().SetUrlOpener({});
         // The capture and the devices' places belong to the session, which outlives this loop.
         ScreenCapture::Of(session_.engine()).SetWriter({});
         session_.UseDevices(nullptr, nullptr);
@@ -123,8 +139,10 @@ private:
     {
         const double sinceInput = session_.engine().time().RealTime() - lastInputTime_;
         return sinceInput < kBusySecondsAfterInput || Tweens::ActiveCount(session_.engine()) > 0 || session_.Busy() ||
-               !TouchInput::Of(session_.engine()).Fingers().empty();
+               !TouchInput::Of(session_.engine()).Fingers().empty() || VideoShowing();
     }
+
+    bool VideoShowing() const { return session_.ShowsVideo(); }
 
     void WaitForEvent() { SDL_WaitEventTimeout(nullptr, static_cast<int>(kIdleWaitMilliseconds)); }
 
@@ -182,6 +200,17 @@ private:
                                        FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
                 NoteInput();
                 break;
+            case SDL_MOUSEWHEEL: {
+                if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+                int x = 0;
+                int y = 0;
+                SDL_GetMouseState(&x, &y);
+                const float notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
+                                                                                      : event.wheel.preciseY;
+                UiInput::Wheel(session_.engine(), FromWindow(static_cast<float>(x), static_cast<float>(y)), notches);
+                NoteInput();
+                break;
+            }
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 const Key key = KeyFromSdl(event.key.keysym.sym);
@@ -232,7 +261,8 @@ private:
     {
         const int targetRate = session_.engine().application().TargetFrameRate();
         const int rate = targetRate > 0 ? targetRate : 60;
-        const bool playing = session_.engine().time().RealTime() - lastInputTime_ < kBusySecondsAfterInput;
+        const bool playing =
+            session_.engine().time().RealTime() - lastInputTime_ < kBusySecondsAfterInput || VideoShowing();
         // Nobody watching closely: the game's own animations (an idle selfie and its hearts)
         // run at a sixth of the rate, each frame drawn costing what a played one does.
         const double target = playing ? 1.0 / rate : 6.0 / rate;
