@@ -9,6 +9,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
+#include "engine/video/ffmpeg/ffmpeg_video_decoder.h"
+#include "engine/video/video_playback.h"
+#include "engine/video/video_player.h"
 #include "game/followers.h"
 #include "game/likes.h"
 #include "game/panel_host.h"
@@ -16,6 +19,7 @@
 #include "game/upgrade_order.h"
 #include "services/sandbox_ads.h"
 #include "services/service_start_hooks.h"
+#include "services/view_internal_ad_video_player.h"
 
 namespace Zorvikon::App {
 namespace {
@@ -46,6 +50,7 @@ GameSession::GameSession(const SessionConfig& config, const GameSessionSetup& se
     RegisterServiceStartHooks(*engine_);
     RegisterSettingsModule(*engine_, {setup.debugCodeDigest});
     TextInput::Register(*engine_);
+    VideoPlayback::Register(*engine_, std::make_shared<FfmpegVideoDecoder>());
     // Desktop runs have no ad network: rewarded ads are the sandbox's stand-in.
     Ads::SandboxAds::Install();
 
@@ -124,6 +129,11 @@ nlohmann::json GameSession::Summary() const
     for (const SceneLoad& load : sceneLoads_)
         loads.push_back({{"scene", load.scene}, {"frame", load.frame}, {"likes", load.likes}, {"coins", load.coins}});
     summary["sceneLoads"] = std::move(loads);
+    if (const View_InternalAdVideoPlayer* promotion = flow_.promotion.Get(); promotion && promotion->ShownPromotion()) {
+        const VideoPlayer* player = promotion->_videoPlayer.Get();
+        summary["promotion"] = {{"title", promotion->ShownPromotion()->title},
+                                {"framesShown", player ? player->FramesShown() : 0u}};
+    }
     summary["upgradeSeconds"] = upgradeSeconds_;
     return summary;
 }

@@ -52,7 +52,9 @@ void RegisterGlowpostFlow(Engine& engine, GlowpostFlow& flow, const GlowpostFlow
     scenes.Register(std::string(kGameScene), [&flow, setup](Engine& built) { BuildPlayedScene(built, flow, setup, false); });
     scenes.Register(std::string(kMenuScene), [&flow](Engine& built) {
         flow = {};
-        flow.playButton = BuildMenuScene(built);
+        const MenuScreen menu = BuildMenuScene(built);
+        flow.playButton = menu.playButton;
+        flow.promotion = menu.promotion;
     });
 }
 

@@ -19,6 +19,7 @@ namespace Zorvikon {
 class Button;
 class Engine;
 class View_FakeSceneProgress;
+class View_InternalAdVideoPlayer;
 }  // namespace Zorvikon
 
 namespace Zorvikon::Glowpost {
@@ -45,6 +46,7 @@ struct GlowpostFlow {
     Handle<View_FakeSceneProgress> level;  // "Level N" on the game screen
     Handle<Button> menuButton;             // on the game screen
     Handle<Button> playButton;             // in the menu
+    Handle<View_InternalAdVideoPlayer> promotion;  // in the menu
 };
 
 // Registers the boot (build index 0), tutorial, game and menu scenes, in that order. Each

@@ -8,6 +8,7 @@
 #include "game/flow_controls.h"
 #include "game/glowpost_screen.h"
 #include "game/key_tap.h"
+#include "game/promotion_card.h"
 #include "game/screen_elements.h"
 #include "scenes/manager_scene.h"
 #include "scenes/view_fake_scene_progress.h"
@@ -23,7 +24,7 @@ void Play(Engine& engine)
 
 }  // namespace
 
-Handle<Button> BuildMenuScene(Engine& engine)
+MenuScreen BuildMenuScene(Engine& engine)
 {
     Engine::BuildScope build(engine);
     Object& root = BuildScreenColumn(engine, "Menu Screen").root;
@@ -51,7 +52,7 @@ Handle<Button> BuildMenuScene(Engine& engine)
     auto& keys = playObject.AddComponent<Behaviour_GLP_KeyTap>();
     keys._keys = {Key::Enter, Key::Space, Key::Escape};
     keys.onTap = playKey;
-    return play;
+    return {play, BuildPromotionCard(engine, root, {0.0f, -700.0f})};
 }
 
 }  // namespace Zorvikon::Glowpost
