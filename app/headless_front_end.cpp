@@ -3,6 +3,7 @@
 
 #include "app/front_ends.h"
 #include "app/session.h"
+#include "engine/platform/platform_services.h"
 #include "engine/screen_capture.h"
 #include "engine/ui/screen.h"
 
@@ -29,6 +30,7 @@ glm::vec2 TapPosition(Engine& engine)
 int RunHeadless(Session& session, const Options& options, std::ostream& out, const ScreenshotWriter& writeScreenshot)
 {
     constexpr float kFrameSeconds = 1.0f / 60.0f;
+    constexpr int kNetworkWaitMilliseconds = 20;
     const int frames = options.frames.value_or(600);
     if (options.size)
         Screen::Of(session.engine()).SetSize(static_cast<float>(options.size->width), static_cast<float>(options.size->height));
@@ -39,6 +41,8 @@ int RunHeadless(Session& session, const Options& options, std::ostream& out, con
         session.ScriptFrame(frame, options);
         session.Tick(kFrameSeconds);
         session.AfterFrame();
+        // Frames run far faster than real time: downloads (a promotion) get the time they need.
+        PlatformServices::Of(session.engine()).WaitForPendingHttp(kNetworkWaitMilliseconds);
     }
     capture.SetWriter({});
     const bool ok = !options.screenshot || (writeScreenshot && writeScreenshot(*options.screenshot));

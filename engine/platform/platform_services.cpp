@@ -28,6 +28,12 @@ std::shared_ptr<HttpClient> PlatformServices::SharedHttp()
 
 HttpClient& PlatformServices::Http() { return *SharedHttp(); }
 
+void PlatformServices::WaitForPendingHttp(int milliseconds)
+{
+    auto* curl = dynamic_cast<CurlHttpClient*>(http_.get());
+    if (curl && curl->ActiveCount() > 0) curl->WaitForActivity(milliseconds);
+}
+
 AnalyticsService& PlatformServices::Analytics()
 {
     if (!analytics_) {

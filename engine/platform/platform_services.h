@@ -30,6 +30,10 @@ public:
 
     // The desktop client is polled once per frame, in the input phase.
     HttpClient& Http();
+    // Blocks up to that long while the desktop client has transfers under way, so a
+    // front-end that runs frames faster than the network (the headless one) still sees
+    // its answers arrive within the run. Returns at once when nothing is under way.
+    void WaitForPendingHttp(int milliseconds);
     void SetHttp(std::shared_ptr<HttpClient> http) { http_ = std::move(http); }
     AnalyticsService& Analytics();
     void SetAnalytics(std::shared_ptr<AnalyticsService> analytics) { analytics_ = std::move(analytics); }

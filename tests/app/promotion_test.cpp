@@ -7,9 +7,12 @@
 #include <atomic>
 #include <fstream>
 #include <set>
+#include <sstream>
 
 #include "app/art_paths.h"
+#include "app/front_ends.h"
 #include "app/game_session.h"
+#include "app/options.h"
 #include "app/screenshot.h"
 #include "engine/platform/curl_http_client.h"
 #include "engine/platform/platform_services.h"
@@ -97,6 +100,22 @@ TEST_F(PromotionRun, AServedPromotionIsDecodedAndShownInTheMenu)
             shades.insert(picture.At({area.x + area.width * static_cast<float>(step) / 20.0f, area.Center().y}).r);
         EXPECT_GT(shades.size(), 6u) << size.x;
     }
+}
+
+TEST_F(PromotionRun, AHeadlessRunGivesTheDownloadsTheTimeTheyNeed)
+{
+    auto session = std::make_unique<GameSession>(Testing::FreshGame(dataDir, 5));
+    session->engine().settings().SetString(View_InternalAdVideoPlayer::SERVER_SETTING_KEY, server.Url("/"));
+    Testing::IntoTheGameScene(*session);
+    Options options;
+    options.frames = 240;
+    options.menuAt = 5;
+    std::ostringstream out;
+    ASSERT_EQ(RunHeadless(*session, options, out, {}), 0);
+    const nlohmann::json summary = nlohmann::json::parse(out.str());
+    EXPECT_EQ(summary["scene"], "Menu");
+    ASSERT_TRUE(summary.contains("promotion")) << out.str();
+    EXPECT_GE(summary["promotion"]["framesShown"].get<int>(), 1);
 }
 
 TEST_F(PromotionRun, WithoutAPromotionServerTheMenuShowsNoCardAndFetchesNothing)
