@@ -2,6 +2,7 @@
 
 #include "app/front_ends.h"
 #include "app/options.h"
+#include "app/video_module.h"
 #include "core/game_manager.h"
 #include "engine/input/text_input.h"
 #include "engine/input/touch_input.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
-#include "engine/video/ffmpeg/ffmpeg_video_decoder.h"
 #include "engine/video/video_playback.h"
 #include "engine/video/video_player.h"
 #include "game/followers.h"
@@ -50,7 +50,7 @@ GameSession::GameSession(const SessionConfig& config, const GameSessionSetup& se
     RegisterServiceStartHooks(*engine_);
     RegisterSettingsModule(*engine_, {setup.debugCodeDigest});
     TextInput::Register(*engine_);
-    VideoPlayback::Register(*engine_, std::make_shared<FfmpegVideoDecoder>());
+    VideoPlayback::Register(*engine_, setup.videoDecoder ? setup.videoDecoder : std::make_shared<ModuleVideoDecoder>());
     // Desktop runs have no ad network: rewarded ads are the sandbox's stand-in.
     Ads::SandboxAds::Install();
 

@@ -16,9 +16,15 @@
 #include "game/glowpost_flow.h"
 #include "settings/settings_module.h"
 
+namespace Zorvikon {
+class VideoDecoder;
+}
+
 namespace Zorvikon::App {
 
 struct GameSessionSetup {
+    // What plays videos: empty for the video module beside the executable.
+    std::shared_ptr<VideoDecoder> videoDecoder;
     // The debug menu's code, as its SHA-256 digest: the build's unless a test brings its own.
     std::string debugCodeDigest = std::string(BuildDebugCodeDigest());
     // Unset: as the program was built.

@@ -2,28 +2,19 @@
 
 #include <dlfcn.h>
 
-#include <system_error>
+#include "app/module_file.h"
 
 namespace Zorvikon::App {
 
 std::unique_ptr<SdlModule> SdlModule::Load(std::string& error)
 {
-    std::error_code failed;
-    // Only the module shipped beside this very executable is loaded, never one found on a
-    // search path.
-    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", failed);
-    if (failed) {
-        error = "cannot find the game's own folder (" + failed.message() + ")";
-        return nullptr;
-    }
-    const std::filesystem::path file = executable.parent_path() / kSdlModuleFile;
-    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        error = dlerror();
-        return nullptr;
-    }
-    auto runWindow = reinterpret_cast<RunWindowEntry>(dlsym(handle, kRunWindowEntryName));
-    auto saveImage = reinterpret_cast<SaveOffscreenImageEntry>(dlsym(handle, kSaveOffscreenImageEntryName));
+    const std::filesystem::path folder = ExecutableFolder(error);
+    if (folder.empty()) return nullptr;
+    const std::filesystem::path file = folder / kSdlModuleFile;
+    void* handle = LoadModule(file, error);
+    if (!handle) return nullptr;
+    auto runWindow = reinterpret_cast<RunWindowEntry>(ModuleEntry(handle, kRunWindowEntryName));
+    auto saveImage = reinterpret_cast<SaveOffscreenImageEntry>(ModuleEntry(handle, kSaveOffscreenImageEntryName));
     if (!runWindow || !saveImage) {
         error = file.string() + " lacks the front-end's entry points";
         dlclose(handle);

@@ -1,6 +1,8 @@
-// Pixels made while the program runs (the frames of a video), for widgets to show.
+// Pixels made while the program runs (the frames of a video), for widgets to show. Header
+// only, so the video module writes frames without linking the engine.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -18,9 +20,14 @@ public:
     bool IsEmpty() const { return width_ <= 0 || height_ <= 0; }
 
     // The buffer for a picture of that size, to be written whole; then call Changed().
-    std::uint8_t* Resize(int width, int height);
+    std::uint8_t* Resize(int width, int height)
+    {
+        width_ = std::max(0, width);
+        height_ = std::max(0, height);
+        rgba_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4u);
+        return rgba_.data();
+    }
     void Changed() { ++version_; }
-    void Clear();
 
 private:
     int width_ = 0;

@@ -14,6 +14,7 @@
 #include "app/game_session.h"
 #include "app/options.h"
 #include "app/screenshot.h"
+#include "app/video_module.h"
 #include "engine/platform/curl_http_client.h"
 #include "engine/platform/platform_services.h"
 #include "engine/ui/raw_image.h"
@@ -29,6 +30,14 @@
 namespace Zorvikon::App {
 namespace {
 
+// The game's own video module, from where the build put it (the tests run from elsewhere).
+GameSessionSetup VideoModuleSetup()
+{
+    GameSessionSetup setup;
+    setup.videoDecoder = std::make_shared<ModuleVideoDecoder>(GLOWPOST_VIDEO_MODULE_DIR);
+    return setup;
+}
+
 class PromotionRun : public ::testing::Test {
 protected:
     PromotionRun()
@@ -41,7 +50,7 @@ protected:
     // Into the menu of a game over the data folder, with the promotion server set or not.
     std::unique_ptr<GameSession> MenuOfAGame(bool serverSet)
     {
-        auto session = std::make_unique<GameSession>(Testing::FreshGame(dataDir, 5));
+        auto session = std::make_unique<GameSession>(Testing::FreshGame(dataDir, 5), VideoModuleSetup());
         if (serverSet)
             session->engine().settings().SetString(View_InternalAdVideoPlayer::SERVER_SETTING_KEY, server.Url("/"));
         Testing::IntoTheGameScene(*session);
@@ -104,7 +113,7 @@ TEST_F(PromotionRun, AServedPromotionIsDecodedAndShownInTheMenu)
 
 TEST_F(PromotionRun, AHeadlessRunGivesTheDownloadsTheTimeTheyNeed)
 {
-    auto session = std::make_unique<GameSession>(Testing::FreshGame(dataDir, 5));
+    auto session = std::make_unique<GameSession>(Testing::FreshGame(dataDir, 5), VideoModuleSetup());
     session->engine().settings().SetString(View_InternalAdVideoPlayer::SERVER_SETTING_KEY, server.Url("/"));
     Testing::IntoTheGameScene(*session);
     Options options;
