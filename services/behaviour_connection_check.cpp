@@ -30,7 +30,7 @@ void Behaviour_ConnectionCheck::CheckConnection() { StartRoutine(CheckInternetCo
 Routine Behaviour_ConnectionCheck::CheckInternetConnection()
 {
     if (!Playing(*this)) co_return;
-    std::shared_ptr<HttpRequest> probe = PlatformServices::Of(engine()).Http().Get(_probeUrl);
+    std::shared_ptr<HttpRequest> probe = PlatformServices::Of(engine()).Http().Get(_probeUrl, PROBE_MAX_BYTES);
     co_await WaitFor(probe);
     if (probe->Succeeded()) co_return;
 

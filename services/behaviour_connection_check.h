@@ -2,6 +2,7 @@
 // list once; losing focus or pausing the app during play counts as a lost connection.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/callback_list.h"
@@ -13,6 +14,8 @@ namespace Zorvikon {
 class Behaviour_ConnectionCheck : public Component {
 public:
     static constexpr const char* CHECK_CALL = "CheckConnection";
+    // The probe's page is read only to see it arrive; any ordinary page fits.
+    static constexpr std::size_t PROBE_MAX_BYTES = 4 * 1024 * 1024;
 
     float _checkInterval = 1.0f;
     bool _pauseGame = true;

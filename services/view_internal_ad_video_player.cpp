@@ -73,7 +73,7 @@ void View_InternalAdVideoPlayer::FetchFromServer()
 
 Routine View_InternalAdVideoPlayer::UpdateUrls(std::string url)
 {
-    std::shared_ptr<HttpRequest> request = PlatformServices::Of(engine()).Http().Get(url);
+    std::shared_ptr<HttpRequest> request = PlatformServices::Of(engine()).Http().Get(url, MaxListBytes);
     co_await WaitFor(request);
     if (request->Failed()) {
         Log::Info(request->Response().error);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <mutex>
 
 #include <curl/curl.h>
@@ -14,6 +15,8 @@ struct CurlHttpClient::Transfer {
     CURL* easy = nullptr;
     std::shared_ptr<HttpRequest> request;
     std::string body;
+    std::size_t maxBody = 0;
+    bool bodyTooLarge = false;
     char errorText[CURL_ERROR_SIZE] = {};
 };
 
@@ -23,8 +26,20 @@ CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
 
 std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* target)
 {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
+    auto& transfer = *static_cast<CurlHttpClient::Transfer*>(target);
+    const std::size_t bytes = size * count;
+    if (bytes > transfer.maxBody - transfer.body.size()) {
+        // Fewer bytes taken than given ends the transfer at once.
+        transfer.bodyTooLarge = true;
+        return 0;
+    }
+    transfer.body.append(data, bytes);
+    return bytes;
+}
+
+std::string TooLarge(std::size_t maxBody)
+{
+    return "the answer is larger than the limit of " + std::to_string(maxBody) + " bytes";
 }
 
 long TimeoutMilliseconds(double seconds)
@@ -34,11 +49,16 @@ long TimeoutMilliseconds(double seconds)
     return std::max(1L, std::lround(std::min(seconds, 86400.0) * 1000.0));
 }
 
-HttpResponse ResponseOf(CURL* easy, CURLcode result, const char* errorText, std::string body)
+HttpResponse ResponseOf(CurlHttpClient::Transfer& transfer, CURLcode result)
 {
     HttpResponse response;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
-    response.body = std::move(body);
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
+    const char* errorText = transfer.errorText;
+    if (transfer.bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+        response.error = TooLarge(transfer.maxBody);
+        return response;
+    }
+    response.body = std::move(transfer.body);
     if (result != CURLE_OK)
         response.error = errorText[0] ? std::string(errorText) : std::string(curl_easy_strerror(result));
     else if (response.status >= 400)
@@ -65,11 +85,12 @@ CurlHttpClient::~CurlHttpClient()
     if (multi_) curl_multi_cleanup(Multi(multi_));
 }
 
-std::shared_ptr<HttpRequest> CurlHttpClient::Get(const std::string& url, double timeoutSeconds)
+std::shared_ptr<HttpRequest> CurlHttpClient::Get(const std::string& url, std::size_t maxBodyBytes, double timeoutSeconds)
 {
     auto request = std::make_shared<HttpRequest>(url);
     auto transfer = std::make_unique<Transfer>();
     transfer->request = request;
+    transfer->maxBody = maxBodyBytes;
     transfer->easy = multi_ ? curl_easy_init() : nullptr;
     if (!transfer->easy) {
         request->Finish(HttpResponse{0, {}, "the HTTP client is not available"});
@@ -88,7 +109,10 @@ std::shared_ptr<HttpRequest> CurlHttpClient::Get(const std::string& url, double 
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeout);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->body);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    // An announced length over the limit is refused before any of the body comes.
+    const auto largestOffset = static_cast<std::size_t>(std::numeric_limits<curl_off_t>::max());
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min(maxBodyBytes, largestOffset)));
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
     if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
         curl_easy_cleanup(easy);
@@ -114,9 +138,7 @@ void CurlHttpClient::Poll()
         for (auto it = transfers_.begin(); it != transfers_.end(); ++it) {
             Transfer& transfer = **it;
             if (transfer.easy != message->easy_handle) continue;
-            finished.emplace_back(transfer.request,
-                                  ResponseOf(transfer.easy, message->data.result, transfer.errorText,
-                                             std::move(transfer.body)));
+            finished.emplace_back(transfer.request, ResponseOf(transfer, message->data.result));
             curl_multi_remove_handle(Multi(multi_), transfer.easy);
             curl_easy_cleanup(transfer.easy);
             transfers_.erase(it);

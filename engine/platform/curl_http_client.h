@@ -18,7 +18,8 @@ public:
     CurlHttpClient(const CurlHttpClient&) = delete;
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
-    std::shared_ptr<HttpRequest> Get(const std::string& url, double timeoutSeconds = DefaultTimeoutSeconds) override;
+    std::shared_ptr<HttpRequest> Get(const std::string& url, std::size_t maxBodyBytes,
+                                     double timeoutSeconds = DefaultTimeoutSeconds) override;
 
     // Moves the transfers on and finishes those that ended. Never blocks.
     void Poll();
@@ -26,9 +27,10 @@ public:
     void WaitForActivity(int milliseconds);
     std::size_t ActiveCount() const { return transfers_.size(); }
 
-private:
+    // One request under way (its body so far, its limit); defined in the source.
     struct Transfer;
 
+private:
     void* multi_ = nullptr;
     std::vector<std::unique_ptr<Transfer>> transfers_;
 };

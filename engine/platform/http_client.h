@@ -1,7 +1,9 @@
 // HTTP GET requests that finish over several frames: the request is an operation a routine
 // can await; the client behind it is an interface so tests can serve answers themselves.
+// Every request carries the largest body its caller accepts, so no answer can fill memory.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -42,9 +44,11 @@ public:
     static constexpr double DefaultTimeoutSeconds = 10.0;
 
     virtual ~HttpClient() = default;
-    // Starts a GET; the request finishes with an error when no full answer came within the
-    // timeout (whole seconds are not required).
-    virtual std::shared_ptr<HttpRequest> Get(const std::string& url, double timeoutSeconds = DefaultTimeoutSeconds) = 0;
+    // Starts a GET; the request finishes with an error when the body would pass
+    // `maxBodyBytes` (the transfer stops there) or no full answer came within the timeout
+    // (whole seconds are not required).
+    virtual std::shared_ptr<HttpRequest> Get(const std::string& url, std::size_t maxBodyBytes,
+                                             double timeoutSeconds = DefaultTimeoutSeconds) = 0;
 };
 
 }  // namespace Zorvikon

@@ -1,10 +1,8 @@
 #include "engine/platform/remote_config_loader.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
+#include "engine/bounded_file.h"
 #include "engine/log.h"
 
 namespace Zorvikon {
@@ -17,7 +15,7 @@ RemoteConfigLoader::~RemoteConfigLoader()
 
 void RemoteConfigLoader::Fetch(HttpClient& http, const std::string& url, double timeoutSeconds)
 {
-    pending_ = http.Get(url, timeoutSeconds);
+    pending_ = http.Get(url, MaxBytes, timeoutSeconds);
     std::weak_ptr<HttpRequest> weakRequest = pending_;
     auto finish = [this, weakRequest, url] {
         std::shared_ptr<HttpRequest> request = weakRequest.lock();
@@ -37,14 +35,16 @@ void RemoteConfigLoader::Fetch(HttpClient& http, const std::string& url, double 
 
 void RemoteConfigLoader::ReadFile(const std::filesystem::path& file)
 {
-    std::ifstream in(file);
-    if (!in) {
+    BoundedRead read = ReadBoundedFile(file, MaxBytes);
+    if (read.result == BoundedRead::Result::Missing) {
         Log::Warning("No remote configuration file at " + file.string() + ".");
         return;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    Accept(text.str(), file.string());
+    if (!read.Ok()) {
+        Log::Error("The remote configuration file " + file.string() + " was not read: " + read.error + ".");
+        return;
+    }
+    Accept(read.text, file.string());
 }
 
 std::optional<std::string> RemoteConfigLoader::Value(const std::string& key) const

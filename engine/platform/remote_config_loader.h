@@ -1,7 +1,9 @@
 // Remote-configuration values of the desktop: one JSON object, fetched over HTTP or read
-// from a file; values that are not text are kept as their JSON text.
+// from a file, of at most `MaxBytes` either way; values that are not text are kept as
+// their JSON text.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -14,6 +16,9 @@ namespace Zorvikon {
 
 class RemoteConfigLoader {
 public:
+    // A configuration is a few hundred bytes; anything near this is not one.
+    static constexpr std::size_t MaxBytes = 1024 * 1024;
+
     RemoteConfigLoader() = default;
     ~RemoteConfigLoader();
     RemoteConfigLoader(const RemoteConfigLoader&) = delete;
@@ -22,6 +27,7 @@ public:
     // Starts the download; the values are ready once a JSON object arrived. Any failure is
     // an error line and leaves the values not ready.
     void Fetch(HttpClient& http, const std::string& url, double timeoutSeconds = HttpClient::DefaultTimeoutSeconds);
+    // Only a regular file is read (a FIFO or a device is refused, never waited on).
     void ReadFile(const std::filesystem::path& file);
 
     bool IsReady() const { return ready_; }

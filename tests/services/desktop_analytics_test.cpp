@@ -1,5 +1,7 @@
 // The desktop analytics service: one JSON line per event in the data folder, and the
 // remote configuration read from a file or fetched from a URL given by a setting.
+#include <sys/stat.h>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -132,6 +134,8 @@ TEST(RemoteConfigLoader, FailedFetchesLeaveTheValuesNotReady)
         const char* errorFragment;
     };
     const Case cases[] = {{server.Url("/missing"), 5.0, "HTTP status 404"},
+                          {server.Url("/chunked/" + std::to_string(RemoteConfigLoader::MaxBytes + 1)), 5.0,
+                           "larger than the limit of 1048576 bytes"},
                           {server.Url("/text"), 5.0, "is not a JSON object"},
                           {server.Url("/hang"), 0.2, "timed out"},
                           {"http://127.0.0.1:" + std::to_string(ClosedLoopbackPort()) + "/", 5.0, "could not be fetched"}};
@@ -146,6 +150,37 @@ TEST(RemoteConfigLoader, FailedFetchesLeaveTheValuesNotReady)
         }
         EXPECT_FALSE(loader.IsReady()) << c.url;
         EXPECT_EQ(log.CountContaining(LogLevel::Error, c.errorFragment), 1u) << c.url;
+    }
+}
+
+TEST(RemoteConfigLoader, OnlyARegularFileWithinTheLimitIsRead)
+{
+    ScratchFolder folder("remote-file");
+    const std::filesystem::path fifo = folder / "fifo.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::filesystem::path zeros = folder / "zeros.json";
+    std::filesystem::create_symlink("/dev/zero", zeros);
+    const std::filesystem::path huge = folder / "huge.json";
+    std::ofstream(huge) << "{\"a\":\"" << std::string(RemoteConfigLoader::MaxBytes, 'x') << "\"}";
+    const std::filesystem::path linked = folder / "linked.json";
+    std::ofstream(folder / "real.json") << R"({"game_version":"3.0.0"})";
+    std::filesystem::create_symlink(folder / "real.json", linked);
+    std::filesystem::create_directory(folder / "folder.json");
+
+    struct Case {
+        std::filesystem::path file;
+        const char* errorFragment;  // none: read
+    };
+    for (const Case& c : {Case{fifo, "it is not a regular file"}, Case{zeros, "it is not a regular file"},
+                          Case{folder / "folder.json", "it is not a regular file"},
+                          Case{huge, "it is larger than the limit of 1048576 bytes"}, Case{linked, nullptr}}) {
+        LogCapture log;
+        RemoteConfigLoader loader;
+        loader.ReadFile(c.file);
+        EXPECT_EQ(loader.IsReady(), c.errorFragment == nullptr) << c.file;
+        if (c.errorFragment) {
+            EXPECT_EQ(log.CountContaining(LogLevel::Error, c.errorFragment), 1u) << c.file;
+        }
     }
 }
 

@@ -29,6 +29,8 @@ int ClosedLoopbackPort()
 
 namespace {
 
+constexpr std::size_t kLimit = 64 * 1024;
+
 class HttpClientTest : public ::testing::Test {
 protected:
     LoopbackServer server;
@@ -37,7 +39,7 @@ protected:
 
 TEST_F(HttpClientTest, ASuccessfulGetCarriesStatusAndBody)
 {
-    auto request = client.Get(server.Url("/ok"), 5.0);
+    auto request = client.Get(server.Url("/ok"), kLimit, 5.0);
     ASSERT_TRUE(DriveUntilDone(client, *request));
     EXPECT_TRUE(request->Succeeded());
     EXPECT_EQ(request->Response().status, 200);
@@ -47,7 +49,7 @@ TEST_F(HttpClientTest, ASuccessfulGetCarriesStatusAndBody)
 
 TEST_F(HttpClientTest, AnErrorStatusIsAnError)
 {
-    auto request = client.Get(server.Url("/missing"), 5.0);
+    auto request = client.Get(server.Url("/missing"), kLimit, 5.0);
     ASSERT_TRUE(DriveUntilDone(client, *request));
     EXPECT_TRUE(request->Failed());
     EXPECT_EQ(request->Response().status, 404);
@@ -56,7 +58,7 @@ TEST_F(HttpClientTest, AnErrorStatusIsAnError)
 
 TEST_F(HttpClientTest, NoAnswerWithinTheTimeoutIsAnError)
 {
-    auto request = client.Get(server.Url("/hang"), 0.2);
+    auto request = client.Get(server.Url("/hang"), kLimit, 0.2);
     ASSERT_TRUE(DriveUntilDone(client, *request));
     EXPECT_TRUE(request->Failed());
     EXPECT_NE(request->Response().error.find("timed out"), std::string::npos) << request->Response().error;
@@ -64,7 +66,7 @@ TEST_F(HttpClientTest, NoAnswerWithinTheTimeoutIsAnError)
 
 TEST_F(HttpClientTest, ARefusedConnectionIsAnError)
 {
-    auto request = client.Get("http://127.0.0.1:" + std::to_string(ClosedLoopbackPort()) + "/", 5.0);
+    auto request = client.Get("http://127.0.0.1:" + std::to_string(ClosedLoopbackPort()) + "/", kLimit, 5.0);
     ASSERT_TRUE(DriveUntilDone(client, *request));
     EXPECT_TRUE(request->Failed());
     EXPECT_EQ(request->Response().status, 0);
@@ -74,18 +76,41 @@ TEST_F(HttpClientTest, ARefusedConnectionIsAnError)
 TEST_F(HttpClientTest, OnlyWebAddressesAreFetched)
 {
     for (const char* url : {"file:///etc/hostname", "ftp://127.0.0.1/", "not a url"}) {
-        auto request = client.Get(url, 1.0);
+        auto request = client.Get(url, kLimit, 1.0);
         ASSERT_TRUE(DriveUntilDone(client, *request)) << url;
         EXPECT_TRUE(request->Failed()) << url;
         EXPECT_TRUE(request->Response().body.empty()) << url;
     }
 }
 
+TEST_F(HttpClientTest, ABodyUpToTheLimitArrivesWhole)
+{
+    for (const char* path : {"/size/65536", "/chunked/65536"}) {
+        auto request = client.Get(server.Url(path), kLimit, 5.0);
+        ASSERT_TRUE(DriveUntilDone(client, *request)) << path;
+        EXPECT_TRUE(request->Succeeded()) << path << ": " << request->Response().error;
+        EXPECT_EQ(request->Response().body.size(), kLimit) << path;
+    }
+}
+
+TEST_F(HttpClientTest, ABodyPastTheLimitEndsTheRequestWithAClearError)
+{
+    // Announced, unannounced, and a chunked answer that would never end.
+    for (const char* path : {"/size/65537", "/size/4000000", "/chunked/65537", "/endless"}) {
+        auto request = client.Get(server.Url(path), kLimit, 5.0);
+        ASSERT_TRUE(DriveUntilDone(client, *request)) << path;
+        EXPECT_TRUE(request->Failed()) << path;
+        EXPECT_EQ(request->Response().error, "the answer is larger than the limit of 65536 bytes") << path;
+        EXPECT_TRUE(request->Response().body.empty()) << path;
+        EXPECT_EQ(client.ActiveCount(), 0u) << path;
+    }
+}
+
 TEST_F(HttpClientTest, AListenerMayStartTheNextRequest)
 {
     std::shared_ptr<HttpRequest> second;
-    auto first = client.Get(server.Url("/ok"), 5.0);
-    first->completed.Add([this, &second] { second = client.Get(server.Url("/missing"), 5.0); });
+    auto first = client.Get(server.Url("/ok"), kLimit, 5.0);
+    first->completed.Add([this, &second] { second = client.Get(server.Url("/missing"), kLimit, 5.0); });
     ASSERT_TRUE(DriveUntilDone(client, *first));
     ASSERT_TRUE(second);
     ASSERT_TRUE(DriveUntilDone(client, *second));
@@ -102,7 +127,7 @@ TEST_F(EngineHttpTest, TheEnginesClientIsPolledEveryFrame)
     HttpClient& http = PlatformServices::Of(engine()).Http();
     auto* curl = dynamic_cast<CurlHttpClient*>(&http);
     ASSERT_NE(curl, nullptr);
-    auto request = http.Get(server.Url("/ok"), 5.0);
+    auto request = http.Get(server.Url("/ok"), kLimit, 5.0);
     ASSERT_TRUE(DriveUntilDone(*curl, *request, [this] { engine().Tick(kFrameSeconds); }));
     EXPECT_TRUE(request->Succeeded());
 }

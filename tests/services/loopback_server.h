@@ -2,6 +2,7 @@
 // length of a test, and a way to drive the desktop client until a request finished.
 #pragma once
 
+#include <algorithm>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -25,14 +26,34 @@ public:
         std::function<std::string()> body;
     };
 
-    // "/ok" answers JSON, "/missing" 404, "/hang" only once the server is shut down; the
-    // routes given answer their bodies.
+    // "/ok" answers JSON, "/missing" 404, "/hang" only once the server is shut down;
+    // "/size/N" sends N bytes with their length announced, "/chunked/N" the same in chunks
+    // without a length, "/endless" chunks until the client gives up; the routes given
+    // answer their bodies.
     explicit LoopbackServer(std::vector<Route> routes = {})
     {
         for (const Route& route : routes)
             server_.Get(route.path, [route](const httplib::Request&, httplib::Response& response) {
                 response.set_content(route.body(), route.contentType);
             });
+        server_.Get(R"(/size/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(std::string(std::stoul(request.matches[1]), 'x'), "text/plain");
+        });
+        server_.Get(R"(/chunked/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+            const std::size_t size = std::stoul(request.matches[1]);
+            response.set_chunked_content_provider("text/plain", [size](std::size_t offset, httplib::DataSink& sink) {
+                const std::string chunk(std::min<std::size_t>(16384, size - offset), 'x');
+                if (!chunk.empty() && !sink.write(chunk.data(), chunk.size())) return false;
+                if (offset + chunk.size() == size) sink.done();
+                return true;
+            });
+        });
+        server_.Get("/endless", [](const httplib::Request&, httplib::Response& response) {
+            response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+                const std::string chunk(16384, 'x');
+                return sink.write(chunk.data(), chunk.size());
+            });
+        });
         server_.Get("/ok", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(R"({"game_version":"2.1.0","kelvar_ad":true,"ratio":0.5})", "application/json");
         });

@@ -22,10 +22,11 @@ namespace Zorvikon::Testing {
 // Requests wait until the test finishes them.
 class FakeHttpClient final : public HttpClient {
 public:
-    std::shared_ptr<HttpRequest> Get(const std::string& url, double timeoutSeconds) override
+    std::shared_ptr<HttpRequest> Get(const std::string& url, std::size_t maxBodyBytes, double timeoutSeconds) override
     {
         auto request = std::make_shared<HttpRequest>(url);
         requests.push_back(request);
+        bodyLimits.push_back(maxBodyBytes);
         timeouts.push_back(timeoutSeconds);
         return request;
     }
@@ -44,6 +45,7 @@ public:
     }
 
     std::vector<std::shared_ptr<HttpRequest>> requests;
+    std::vector<std::size_t> bodyLimits;
     std::vector<double> timeouts;
 };
 
