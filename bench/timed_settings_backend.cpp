@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "engine/sqlite_settings_backend.h"
 
 namespace Zorvikon::Bench {
 
@@ -14,28 +13,32 @@ TimedSettingsBackend::TimedSettingsBackend(std::unique_ptr<SettingsBackend> inne
 {
 }
 
-bool TimedSettingsBackend::Write(const std::vector<SettingChange>& changes, bool clearFirst)
+WriteOutcome TimedSettingsBackend::Write(const std::vector<SettingChange>& changes, bool clearFirst)
 {
     const auto start = std::chrono::steady_clock::now();
-    const bool written = inner_->Write(changes, clearFirst);
+    WriteOutcome written = inner_->Write(changes, clearFirst);
     writeSeconds_->push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     return written;
 }
 
 std::unique_ptr<SettingsStore> TimedSqliteStore(const std::filesystem::path& file,
-                                                std::shared_ptr<std::vector<double>> writeSeconds)
+                                                std::shared_ptr<std::vector<double>> writeSeconds,
+                                                SqliteStoreOptions options)
 {
-    return std::make_unique<SettingsStore>(
-        std::make_unique<TimedSettingsBackend>(std::make_unique<SqliteSettingsBackend>(file), std::move(writeSeconds)));
+    return std::make_unique<SettingsStore>(std::make_unique<TimedSettingsBackend>(
+        std::make_unique<SqliteSettingsBackend>(file, std::move(options)), std::move(writeSeconds)));
 }
 
-double MedianMicroseconds(std::vector<double> seconds)
+double PercentileMicroseconds(std::vector<double> seconds, double fraction)
 {
     if (seconds.empty()) return 0.0;
-    auto middle = seconds.begin() + static_cast<std::ptrdiff_t>(seconds.size() / 2);
-    std::nth_element(seconds.begin(), middle, seconds.end());
-    return *middle * 1e6;
+    const auto rank = static_cast<std::size_t>(fraction * static_cast<double>(seconds.size() - 1) + 0.5);
+    auto at = seconds.begin() + static_cast<std::ptrdiff_t>(rank);
+    std::nth_element(seconds.begin(), at, seconds.end());
+    return *at * 1e6;
 }
+
+double MedianMicroseconds(std::vector<double> seconds) { return PercentileMicroseconds(std::move(seconds), 0.5); }
 
 double MaxMicroseconds(const std::vector<double>& seconds)
 {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/settings_store.h"
+#include "engine/sqlite_settings_backend.h"
 
 namespace Zorvikon::Bench {
 
@@ -14,8 +15,8 @@ public:
     // `writeSeconds` outlives the backend (the store owns the backend).
     TimedSettingsBackend(std::unique_ptr<SettingsBackend> inner, std::shared_ptr<std::vector<double>> writeSeconds);
 
-    std::map<std::string, SettingValue> ReadAll() override { return inner_->ReadAll(); }
-    bool Write(const std::vector<SettingChange>& changes, bool clearFirst) override;
+    std::map<std::string, StoredValue> ReadAll() override { return inner_->ReadAll(); }
+    WriteOutcome Write(const std::vector<SettingChange>& changes, bool clearFirst) override;
     std::string Describe() const override { return inner_->Describe(); }
     void Checkpoint() override { inner_->Checkpoint(); }
 
@@ -26,10 +27,13 @@ private:
 
 // An SQLite store whose writes are timed into `writeSeconds`.
 std::unique_ptr<SettingsStore> TimedSqliteStore(const std::filesystem::path& file,
-                                                std::shared_ptr<std::vector<double>> writeSeconds);
+                                                std::shared_ptr<std::vector<double>> writeSeconds,
+                                                SqliteStoreOptions options = {});
 
-// The median and the largest of a list of durations, in microseconds (0 when empty).
+// The median, a percentile (0.999: the 99.9th) and the largest of a list of durations, in
+// microseconds (0 when empty).
 double MedianMicroseconds(std::vector<double> seconds);
+double PercentileMicroseconds(std::vector<double> seconds, double fraction);
 double MaxMicroseconds(const std::vector<double>& seconds);
 
 }  // namespace Zorvikon::Bench

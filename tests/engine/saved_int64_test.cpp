@@ -15,12 +15,12 @@ namespace {
 class RecordingBackend final : public SettingsBackend {
 public:
     explicit RecordingBackend(std::vector<std::set<std::string>>& batches) : batches_(batches) {}
-    std::map<std::string, SettingValue> ReadAll() override { return {}; }
-    bool Write(const std::vector<SettingChange>& changes, bool) override
+    std::map<std::string, StoredValue> ReadAll() override { return {}; }
+    WriteOutcome Write(const std::vector<SettingChange>& changes, bool) override
     {
         std::set<std::string>& batch = batches_.emplace_back();
         for (const SettingChange& change : changes) batch.insert(change.key);
-        return true;
+        return {};
     }
     std::string Describe() const override { return "recording backend"; }
 

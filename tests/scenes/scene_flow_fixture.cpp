@@ -6,8 +6,13 @@ namespace {
 class MemoryBackend final : public SettingsBackend {
 public:
     explicit MemoryBackend(std::shared_ptr<std::map<std::string, SettingValue>> entries) : entries_(std::move(entries)) {}
-    std::map<std::string, SettingValue> ReadAll() override { return *entries_; }
-    bool Write(const std::vector<SettingChange>& changes, bool clearFirst) override
+    std::map<std::string, StoredValue> ReadAll() override
+    {
+        std::map<std::string, StoredValue> stored;
+        for (const auto& [key, value] : *entries_) stored.emplace(key, ToStoredValue(value));
+        return stored;
+    }
+    WriteOutcome Write(const std::vector<SettingChange>& changes, bool clearFirst) override
     {
         if (clearFirst) entries_->clear();
         for (const SettingChange& change : changes) {
@@ -16,7 +21,7 @@ public:
             else
                 entries_->erase(change.key);
         }
-        return true;
+        return {};
     }
     std::string Describe() const override { return "memory"; }
 

@@ -21,8 +21,13 @@ private:
     class Backend final : public SettingsBackend {
     public:
         explicit Backend(std::shared_ptr<Entries> entries) : entries_(std::move(entries)) {}
-        Entries ReadAll() override { return *entries_; }
-        bool Write(const std::vector<SettingChange>& changes, bool clearFirst) override
+        std::map<std::string, StoredValue> ReadAll() override
+        {
+            std::map<std::string, StoredValue> stored;
+            for (const auto& [key, value] : *entries_) stored.emplace(key, ToStoredValue(value));
+            return stored;
+        }
+        WriteOutcome Write(const std::vector<SettingChange>& changes, bool clearFirst) override
         {
             if (clearFirst) entries_->clear();
             for (const SettingChange& change : changes) {
@@ -31,7 +36,7 @@ private:
                 else
                     entries_->erase(change.key);
             }
-            return true;
+            return {};
         }
         std::string Describe() const override { return "the device's settings in memory"; }
 
