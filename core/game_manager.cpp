@@ -2,6 +2,7 @@
 #include "core/game_manager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/behaviour_id.h"
 #include "core/open_date_text.h"
@@ -78,8 +79,15 @@ void GameManager::AddGems(float amount)
 
 void GameManager::SaveCoins() { engine().settings().SetFloat(COINS_KEY, coins); }
 void GameManager::SaveGems() { engine().settings().SetFloat(GEMS_KEY, gems); }
-void GameManager::LoadCoins() { coins = engine().settings().GetFloat(COINS_KEY, 0.0f); }
-void GameManager::LoadGems() { gems = engine().settings().GetFloat(GEMS_KEY, 0.0f); }
+// Counters are never negative: a stored one is brought back into range with a warning.
+void GameManager::LoadCoins()
+{
+    coins = engine().settings().GetFloatInRange(COINS_KEY, 0.0f, 0.0f, std::numeric_limits<float>::max());
+}
+void GameManager::LoadGems()
+{
+    gems = engine().settings().GetFloatInRange(GEMS_KEY, 0.0f, 0.0f, std::numeric_limits<float>::max());
+}
 
 void GameManager::ClearCoins()
 {

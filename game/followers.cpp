@@ -94,8 +94,7 @@ void Manager_GLP_Followers::SaveLevel() { engine().settings().SetInt(LEVEL_SAVE_
 
 void Manager_GLP_Followers::LoadLevel()
 {
-    _progressLevel = engine().settings().GetInt(LEVEL_SAVE_KEY, 0);
-    if (_progressLevel < 1) _progressLevel = 1;
+    _progressLevel = engine().settings().GetIntInRange(LEVEL_SAVE_KEY, 1, 1, std::numeric_limits<int>::max());
 }
 
 void Manager_GLP_Followers::SaveFollowers()
@@ -105,8 +104,7 @@ void Manager_GLP_Followers::SaveFollowers()
 
 void Manager_GLP_Followers::LoadFollowers()
 {
-    SettingsStore& settings = engine().settings();
-    AddFollowers(settings.HasKey(FOLLOWERS_SAVE_KEY) ? settings.GetFloat(FOLLOWERS_SAVE_KEY) : 0.0f);
+    AddFollowers(engine().settings().GetFloatInRange(FOLLOWERS_SAVE_KEY, 0.0f, 0.0f, std::numeric_limits<float>::max()));
 }
 
 }  // namespace Zorvikon::Glowpost

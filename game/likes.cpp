@@ -132,8 +132,10 @@ void Manager_GLP_Likes::Save()
 void Manager_GLP_Likes::Load()
 {
     SettingsStore& settings = engine().settings();
-    if (settings.HasKey(TOTAL_SAVE_KEY)) _totalLikes = settings.GetInt(TOTAL_SAVE_KEY);
-    if (settings.HasKey(PROGRESS_SAVE_KEY)) _progressLikes = settings.GetInt(PROGRESS_SAVE_KEY);
+    // Counts are never negative: a stored one is brought back into range with a warning.
+    constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
+    _totalLikes = settings.GetIntInRange(TOTAL_SAVE_KEY, _totalLikes, 0, most);
+    _progressLikes = settings.GetIntInRange(PROGRESS_SAVE_KEY, _progressLikes, 0, most);
 }
 
 }  // namespace Zorvikon::Glowpost

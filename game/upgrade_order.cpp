@@ -1,6 +1,8 @@
 // Loading, reading and stepping the upgrade chain.
 #include "game/upgrade_order.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/engine.h"
@@ -66,7 +68,10 @@ void Manager_GLP_UpgradeOrder::LoadUpgrade()
         settings.SetInt(UPGRADE_INDEX_KEY, 0);
         return;
     }
-    if (_currentUpgradeIndex) _currentUpgradeIndex->SetValue(settings.GetInt(UPGRADE_INDEX_KEY));
+    // An index past the chain (or below it) is brought back to its nearest end.
+    const std::size_t largest = static_cast<std::size_t>(std::numeric_limits<int>::max());
+    const int last = _upgrades.empty() ? 0 : static_cast<int>(std::min(_upgrades.size() - 1, largest));
+    if (_currentUpgradeIndex) _currentUpgradeIndex->SetValue(settings.GetIntInRange(UPGRADE_INDEX_KEY, 0, 0, last));
 }
 
 }  // namespace Zorvikon::Glowpost

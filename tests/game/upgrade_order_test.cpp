@@ -87,12 +87,24 @@ TEST_F(UpgradeOrderTest, AStepPastTheLastUpgradeIsRefused)
     EXPECT_EQ(order.GetCurrentUpgrade()->id, "look_4");
 }
 
-TEST_F(UpgradeOrderTest, ASavedIndexOutsideTheChainReadsAsNoUpgrade)
+TEST_F(UpgradeOrderTest, ASavedIndexOutsideTheChainIsBroughtToItsNearestEnd)
 {
-    engine().settings().SetInt("UpgradeIndex", 9);
-    Manager_GLP_UpgradeOrder& order = Build();
-    EXPECT_EQ(order.GetCurrentUpgrade(), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "The upgrade index 9 is outside the upgrade chain of 5 upgrades."));
+    struct Case {
+        int saved;
+        int loaded;
+    };
+    for (const Case& c : {Case{9, 4}, Case{1000000, 4}, Case{-5, 0}, Case{2, 2}}) {
+        Restart();
+        engine().settings().SetInt("UpgradeIndex", c.saved);
+        Manager_GLP_UpgradeOrder& order = Build();
+        EXPECT_EQ(index->Value(), c.loaded) << c.saved;
+        EXPECT_EQ(order.GetCurrentUpgrade()->id, "look_" + std::to_string(c.loaded)) << c.saved;
+        const bool clamped = c.saved != c.loaded;
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "The saved \"UpgradeIndex\" of " + std::to_string(c.saved) +
+                                                      " is outside 0 to 4; " + std::to_string(c.loaded) + " is used."),
+                  clamped)
+            << c.saved;
+    }
 }
 
 TEST_F(UpgradeOrderTest, ASecondUpgradeOrderRemovesItself)
