@@ -1,5 +1,7 @@
 #include "app/game_session.h"
 
+#include <limits>
+
 #include "app/front_ends.h"
 #include "app/options.h"
 #include "app/video_module.h"
@@ -38,6 +40,22 @@ const Button* ScriptedPress(const Glowpost::GlowpostFlow& flow, const Options& o
     if (options.menuAt == frame) button = flow.menuButton.Get();
     if (options.playAt == frame) button = flow.playButton.Get();
     return button && button->IsActiveAndEnabled() && button->GetComponent<RectTransform>() ? button : nullptr;
+}
+
+// The counters as the game's managers load them from the store.
+void AddSavedProgress(nlohmann::json& summary, const SettingsStore& settings)
+{
+    constexpr int mostWhole = std::numeric_limits<int>::max();
+    constexpr float mostReal = std::numeric_limits<float>::max();
+    using Likes = Glowpost::Manager_GLP_Likes;
+    using Followers = Glowpost::Manager_GLP_Followers;
+    summary["likes"] = settings.GetIntInRange(Likes::TOTAL_SAVE_KEY, 0, 0, mostWhole);
+    summary["progressLikes"] = settings.GetIntInRange(Likes::PROGRESS_SAVE_KEY, 0, 0, mostWhole);
+    summary["level"] = settings.GetIntInRange(Followers::LEVEL_SAVE_KEY, 1, 1, mostWhole);
+    summary["followers"] = settings.GetFloatInRange(Followers::FOLLOWERS_SAVE_KEY, 0.0f, 0.0f, mostReal);
+    summary["coins"] = settings.GetFloatInRange(GameManager::COINS_KEY, 0.0f, 0.0f, mostReal);
+    summary["upgradeIndex"] =
+        settings.GetIntInRange(Glowpost::Manager_GLP_UpgradeOrder::UPGRADE_INDEX_KEY, 0, 0, mostWhole);
 }
 
 }  // namespace
@@ -116,7 +134,12 @@ nlohmann::json GameSession::Summary() const
     const Glowpost::Manager_GLP_Followers* followers = scene.followers.Get();
     const Glowpost::Manager_GLP_UpgradeOrder* upgrades = scene.upgradeOrder.Get();
     const GameManager* game = scene.gameManager.Get();
-    if (likes && followers && upgrades && game) {
+    // The managers have their counts once their first frame ran. Before that (a run of no
+    // frames, the boot) and away from the game (the menu) the progress is what the store
+    // keeps, which is what they load.
+    const bool loaded = likes && followers && upgrades && game && !sceneLoads_.empty() &&
+                        engine_->time().FrameCount() > sceneLoads_.back().frame;
+    if (loaded) {
         summary["likes"] = likes->totalLikes();
         summary["progressLikes"] = likes->progressLikes();
         summary["likesPerSelfie"] = likes->likesOfItem();
@@ -124,6 +147,8 @@ nlohmann::json GameSession::Summary() const
         summary["followers"] = scene.assets.followers ? scene.assets.followers->Value() : 0.0f;
         summary["coins"] = game->coins;
         summary["upgradeIndex"] = upgrades->currentUpgradeIndex();
+    } else {
+        AddSavedProgress(summary, engine_->settings());
     }
     nlohmann::json loads = nlohmann::json::array();
     for (const SceneLoad& load : sceneLoads_)

@@ -47,10 +47,11 @@ public:
 
     std::string Title() const override { return "Glowpost"; }
     Color Background() const override { return Glowpost::kGlowpostBackground; }
-    // One JSON object: the active scene, the frames run, the player's progress while the
-    // game scene is on (likes, level, followers, coins, upgrade), every scene loaded, the
-    // game seconds of this run at which each upgrade was bought ("upgradeSeconds"), and
-    // while the menu shows a promotion its title and the frames of its video shown.
+    // One JSON object: the active scene, the frames run, the player's progress (likes,
+    // level, followers, coins, upgrade: the game's own while it runs, else what the store
+    // keeps; the likes per selfie only while it runs), every scene loaded, the game seconds
+    // of this run at which each upgrade was bought ("upgradeSeconds"), and while the menu
+    // shows a promotion its title and the frames of its video shown.
     nlohmann::json Summary() const override;
     // A scripted player: taps at the screen's centre every `tapEvery` frames, with `buy` a
     // press of the upgrade card whenever it can be pressed, and the menu button and Play

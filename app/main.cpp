@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/exit_codes.h"
 #include "app/game_session.h"
 #include "app/program.h"
 
@@ -13,11 +14,11 @@ int main(int argc, char** argv)
     const ParseResult parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::cerr << "glowpost: " << parsed.error << "\n" << UsageText();
-        return 2;
+        return kExitBadCommandLine;
     }
     if (parsed.options.help) {
         std::cout << UsageText();
-        return 0;
+        return kExitDone;
     }
     return RunProgram("glowpost", parsed.options, ZORVIKON_RESOURCES_DIR,
                       [](const SessionConfig& config) { return std::make_unique<GameSession>(config); });

@@ -25,6 +25,11 @@ std::optional<ScreenSize> ParseSize(const std::string& text)
     return size;
 }
 
+bool IsPathFlag(const std::string& flag)
+{
+    return flag == "--data-dir" || flag == "--screenshot" || flag == "--export-save" || flag == "--import-save";
+}
+
 }  // namespace
 
 std::string UsageText() { return "usage: glowpost [options]\n" + OptionsText(); }
@@ -41,9 +46,15 @@ std::string OptionsText()
            "  --seed S            seed of the random generator\n"
            "  --screenshot FILE   write a PNG of the last frame when the run ends\n"
            "  --size WxH          the window's size in pixels (headless: the picture's), e.g. 1280x720\n"
+           "  --export-save FILE  write the progress to FILE (one JSON document) and stop\n"
+           "  --import-save FILE  replace the progress by the one in FILE and stop (asks first,\n"
+           "                      unless --yes; the current progress is backed up first)\n"
            "  --reset             start from fresh progress (asks first, unless --yes)\n"
-           "  --yes               answer yes to the reset question\n"
-           "  --help              show this text\n";
+           "  --yes               answer yes to the reset or import question\n"
+           "  --help              show this text\n"
+           "exit codes: 0 done; 1 the game could not run; 2 a mistake on the command line, or\n"
+           "  a save file that cannot be imported; 3 progress could not be saved (nor an import\n"
+           "  applied); 4 the game is already running with that data folder\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& arguments)
@@ -93,17 +104,28 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments)
             const std::string& value = arguments[++i];
             options.size = ParseSize(value);
             if (!options.size) return fail("--size needs a size such as 450x800, not \"" + value + "\"");
-        } else if (flag == "--data-dir" || flag == "--screenshot") {
+        } else if (IsPathFlag(flag)) {
             if (!hasValue || arguments[i + 1].empty()) return fail(flag + " needs a path");
-            std::filesystem::path path = arguments[++i];
+            const std::string& value = arguments[++i];
+            // "--data-dir --frames 10" is a forgotten value, not a folder named "--frames".
+            if (value.front() == '-')
+                return fail(flag + " needs a path, not the option \"" + value +
+                            "\" (write ./" + value + " for a path that starts with -)");
+            std::filesystem::path path = value;
             if (flag == "--data-dir")
                 options.dataDir = path;
-            else
+            else if (flag == "--screenshot")
                 options.screenshot = path;
+            else if (flag == "--export-save")
+                options.exportSave = path;
+            else
+                options.importSave = path;
         } else {
             return fail("unknown option \"" + flag + "\"");
         }
     }
+    const int actions = (options.exportSave ? 1 : 0) + (options.importSave ? 1 : 0) + (options.reset ? 1 : 0);
+    if (actions > 1) result.error = "--export-save, --import-save and --reset go one at a time";
     return result;
 }
 

@@ -1,5 +1,5 @@
-// The game's command line: which front-end, where the data lives, and the scripted runs
-// used by tests and benchmarks.
+// The game's command line: which front-end, where the data lives, moving a save between
+// data folders, and the scripted runs used by tests and benchmarks.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +27,8 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> screenshot;
     std::optional<ScreenSize> size;    // the window's (or a headless picture's) size in pixels
+    std::optional<std::filesystem::path> exportSave;  // write the progress to this file and stop
+    std::optional<std::filesystem::path> importSave;  // replace the progress by this file's and stop
     bool reset = false;
     bool yes = false;
     bool help = false;

@@ -1,5 +1,7 @@
-// What every executable on the front-ends does with its options: find the data folder,
-// ask before a reset, make its session, and run it in a window or headless.
+// What every executable on the front-ends does with its options: find the data folder and
+// hold it for this process alone, move a save in or out, ask before a reset, make its
+// session, run it in a window or headless, and tell in its exit code whether the progress
+// reached the disk (see exit_codes.h).
 #pragma once
 
 #include <functional>

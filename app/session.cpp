@@ -2,6 +2,7 @@
 
 #include "app/front_ends.h"
 #include "app/options.h"
+#include "app/progress_store.h"
 #include "engine/audio/audio_output.h"
 #include "engine/haptics/haptics.h"
 #include "engine/input/touch_input.h"
@@ -12,13 +13,14 @@ namespace Zorvikon::App {
 std::unique_ptr<Engine> MakeSessionEngine(const SessionConfig& config)
 {
     Engine::Config engineConfig;
-    engineConfig.settings = SettingsStore::OpenFile(config.dataDir / "settings.db");
+    // The store names its backups after this clock's days, as the engine counts them.
+    engineConfig.clock = config.clock ? config.clock : std::make_shared<SystemClock>();
+    engineConfig.settings = OpenProgressStore(config.dataDir, engineConfig.clock);
     if (config.reset) {
         engineConfig.settings->DeleteAll();
         engineConfig.settings->Save();
     }
     engineConfig.seed = config.seed.value_or(0);
-    engineConfig.clock = config.clock;
     engineConfig.resourcesRoot = config.resourcesDir;
     return std::make_unique<Engine>(std::move(engineConfig));
 }

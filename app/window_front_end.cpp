@@ -16,6 +16,8 @@
 #include "app/display_check.h"
 #include "app/frame_fingerprint.h"
 #include "app/front_ends.h"
+#include "app/progress_store.h"
+#include "app/save_notice.h"
 #include "app/screenshot.h"
 #include "app/sdl_audio_device.h"
 #include "app/sdl_keys.h"
@@ -119,16 +121,24 @@ private:
         ui_.Clear(session_.Background());
         if (const RenderList* world = session_.WorldFrame()) world_.Draw(*world);
         ui_.Draw(items);
+        DrawSaveNotice(renderer_, textures_, Screen::Of(session_.engine()), notice_);
     }
-    void DrawFrame() { DrawFrame(Ui::DrawList(session_.engine())); }
+    void DrawFrame()
+    {
+        notice_ = CannotSaveNotice(session_.engine().settings().Status());
+        DrawFrame(Ui::DrawList(session_.engine()));
+    }
 
     // Draws the frame unless it would look as the one on screen does (a world is drawn every
-    // frame); true when it drew, and then the caller presents it.
+    // frame, and a change of the save notice redraws too); true when it drew, and then the
+    // caller presents it.
     bool DrawIfChanged(bool force)
     {
         const std::vector<UiDrawItem> items = Ui::DrawList(session_.engine());
         const std::uint64_t fingerprint = FrameFingerprint(items, session_.Background());
-        if (!force && !redraw_ && fingerprint == shown_ && !session_.WorldFrame()) return false;
+        std::string notice = CannotSaveNotice(session_.engine().settings().Status());
+        if (!force && !redraw_ && fingerprint == shown_ && notice == notice_ && !session_.WorldFrame()) return false;
+        notice_ = std::move(notice);
         DrawFrame(items);
         shown_ = fingerprint;
         redraw_ = false;
@@ -283,6 +293,7 @@ private:
     bool textInputOn_ = false;
     bool redraw_ = true;
     std::uint64_t shown_ = 0;  // the fingerprint of the frame on screen
+    std::string notice_;       // the save notice on screen (empty: none)
 };
 
 }  // namespace

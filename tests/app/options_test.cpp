@@ -1,10 +1,10 @@
-// The command line and the reset question.
+// The command line and the questions asked before progress is replaced.
 #include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "app/options.h"
-#include "app/reset_prompt.h"
+#include "app/confirm_prompt.h"
 
 namespace Zorvikon::App {
 namespace {
@@ -28,6 +28,9 @@ TEST(Options, FlagsAndTheirValuesAreRead)
     EXPECT_TRUE(options.yes);
     EXPECT_EQ(options.menuAt, 50);
     EXPECT_EQ(options.playAt, 70);
+
+    EXPECT_EQ(ParseOptions({"--export-save", "save.json"}).options.exportSave, std::filesystem::path("save.json"));
+    EXPECT_EQ(ParseOptions({"--import-save", "./-odd.json"}).options.importSave, std::filesystem::path("./-odd.json"));
 }
 
 TEST(Options, MistakesAreNamed)
@@ -45,13 +48,19 @@ TEST(Options, MistakesAreNamed)
                              Case{{"--size", "1280"}, "450x800, not \"1280\""},
                              Case{{"--size", "0x720"}, "not \"0x720\""},
                              Case{{"--size", "12x-5"}, "not \"12x-5\""},
+                             // A forgotten value is no folder named after the next option.
+                             Case{{"--data-dir", "--frames", "10"}, "--data-dir needs a path, not the option \"--frames\""},
+                             Case{{"--screenshot", "-h"}, "--screenshot needs a path, not the option \"-h\""},
+                             Case{{"--export-save", "--yes"}, "--export-save needs a path"},
+                             Case{{"--import-save", "a.json", "--export-save", "b.json"}, "go one at a time"},
+                             Case{{"--import-save", "a.json", "--reset"}, "go one at a time"},
                              Case{{"--windowed"}, "unknown option \"--windowed\""}}) {
         ParseResult parsed = ParseOptions(test.arguments);
         EXPECT_NE(parsed.error.find(test.fragment), std::string::npos) << parsed.error;
     }
 }
 
-TEST(ResetPrompt, OnlyAClearYesResets)
+TEST(ConfirmPrompt, OnlyAClearYesResets)
 {
     struct Case {
         const char* answer;
@@ -64,6 +73,15 @@ TEST(ResetPrompt, OnlyAClearYesResets)
         EXPECT_EQ(ConfirmReset("/tmp/data", in, out), test.reset) << test.answer;
         EXPECT_NE(out.str().find("/tmp/data"), std::string::npos);
     }
+}
+
+TEST(ConfirmPrompt, TheImportQuestionNamesBothPlacesAndTheBackup)
+{
+    std::istringstream in("y\n");
+    std::ostringstream out;
+    EXPECT_TRUE(ConfirmImport("/tmp/data", "/tmp/save.json", 17, in, out));
+    EXPECT_EQ(out.str(), "Replace the progress kept in /tmp/data by the save in /tmp/save.json (17 entries)? The current "
+                         "progress is backed up first. [y/N] ");
 }
 
 }  // namespace

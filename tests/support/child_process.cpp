@@ -5,7 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 namespace Zorvikon::Testing {
 namespace {
@@ -77,6 +81,51 @@ nlohmann::json LastJsonLine(const std::string& out)
     std::string lastLine = out.substr(0, out.find_last_not_of('\n') + 1);
     lastLine = lastLine.substr(lastLine.find_last_of('\n') + 1);
     return nlohmann::json::parse(lastLine, nullptr, false);
+}
+
+RunningChild::RunningChild(const std::string& program, const std::vector<std::string>& arguments)
+{
+    static int serial = 0;
+    const std::string base = "/tmp/zorvikon-child-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
+    outFile_ = base + ".out";
+    errFile_ = base + ".err";
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        const int out = ::open(outFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = ::open(errFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int in = ::open("/dev/null", O_RDONLY);
+        ::dup2(in, STDIN_FILENO);
+        ::dup2(out, STDOUT_FILENO);
+        ::dup2(err, STDERR_FILENO);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(program.c_str()));
+        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+}
+
+RunningChild::~RunningChild()
+{
+    if (pid_ > 0) Stop(SIGKILL);
+}
+
+ChildResult RunningChild::Stop(int signal)
+{
+    ChildResult result;
+    if (pid_ <= 0) return result;
+    ::kill(pid_, signal);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    for (auto [file, text] : {std::pair{&outFile_, &result.out}, std::pair{&errFile_, &result.err}}) {
+        std::ifstream in(*file);
+        text->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::remove(file->c_str());
+    }
+    return result;
 }
 
 }  // namespace Zorvikon::Testing

@@ -30,4 +30,23 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
 // no JSON): how the headless runs report.
 nlohmann::json LastJsonLine(const std::string& out);
 
+// A child that runs on while the test goes on (its output goes to files of its own, so it
+// never waits for the test to read), stopped by a signal when the test says.
+class RunningChild {
+public:
+    RunningChild(const std::string& program, const std::vector<std::string>& arguments);
+    ~RunningChild();  // kills it when it still runs
+    RunningChild(const RunningChild&) = delete;
+    RunningChild& operator=(const RunningChild&) = delete;
+
+    int pid() const { return pid_; }
+    // Sends the signal, waits for the end, and hands back its output and exit code.
+    ChildResult Stop(int signal);
+
+private:
+    int pid_ = -1;
+    std::string outFile_;
+    std::string errFile_;
+};
+
 }  // namespace Zorvikon::Testing
