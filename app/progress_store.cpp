@@ -23,7 +23,8 @@ std::unique_ptr<SettingsStore> OpenProgressStore(const std::filesystem::path& da
 std::string CannotSaveNotice(const SaveStatus& status)
 {
     switch (status.problem) {
-    case SaveProblem::None: return {};
+    case SaveProblem::None:
+    case SaveProblem::Busy: return {};
     case SaveProblem::DiskFull: return "Progress cannot be saved: free some disk space";
     case SaveProblem::NotWritable: return "Progress cannot be saved: its folder cannot be written";
     }

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <chrono>
 
-
 namespace Zorvikon::Bench {
 
 TimedSettingsBackend::TimedSettingsBackend(std::unique_ptr<SettingsBackend> inner,
@@ -17,7 +16,10 @@ WriteOutcome TimedSettingsBackend::Write(const std::vector<SettingChange>& chang
 {
     const auto start = std::chrono::steady_clock::now();
     WriteOutcome written = inner_->Write(changes, clearFirst);
-    writeSeconds_->push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    // A write that gave way to the store's own upkeep wrote nothing (and took next to no
+    // time); the next one carries its changes.
+    if (written.problem != SaveProblem::Busy)
+        writeSeconds_->push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     return written;
 }
 

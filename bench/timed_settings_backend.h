@@ -1,5 +1,6 @@
 // A settings backend that passes every call to another one and keeps how long each write
-// took, so a benchmark can report the store's own share of a frame.
+// took (those that gave way to the store's upkeep aside), so a benchmark can report the
+// store's own share of a frame.
 #pragma once
 
 #include <memory>
@@ -19,6 +20,7 @@ public:
     WriteOutcome Write(const std::vector<SettingChange>& changes, bool clearFirst) override;
     std::string Describe() const override { return inner_->Describe(); }
     void Checkpoint() override { inner_->Checkpoint(); }
+    void WaitForUpkeep() override { inner_->WaitForUpkeep(); }
 
 private:
     std::unique_ptr<SettingsBackend> inner_;

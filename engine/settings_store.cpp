@@ -11,6 +11,10 @@
 namespace Zorvikon {
 namespace {
 
+// Saves in a row that may find the backend busy before one waits for it (a few seconds of
+// frames; its own upkeep takes milliseconds).
+constexpr int kMostBusySaves = 300;
+
 // After the n-th failed write in a row, this many saves pass before the next try.
 int SavesToSkipAfter(int failedWrites) { return (1 << std::min(failedWrites, 9)) - 1; }
 
@@ -39,7 +43,7 @@ SettingsStore::SettingsStore(std::unique_ptr<SettingsBackend> backend) : backend
 SettingsStore::~SettingsStore()
 {
     const std::size_t pending = PendingChangeCount();
-    if (!WriteNow())
+    if (!Commit(Patience::WaitForUpkeep))
         Log::Error("The settings store " + status_->place + " closed with " + std::to_string(pending) +
                    " changes it could not write: " + status_->reason + ".");
 }
@@ -171,11 +175,11 @@ WriteOutcome SettingsStore::ReplaceAll(const std::map<std::string, SettingValue>
 {
     if (backend_) {
         // Earlier changes go first, so a failure below leaves nothing half-written.
-        if (!WriteNow()) return {status_->problem, status_->reason};
+        if (!Commit(Patience::WaitForUpkeep)) return {status_->problem, status_->reason};
         std::vector<SettingChange> changes;
         changes.reserve(entries.size());
         for (const auto& [key, value] : entries) changes.push_back({key, value});
-        WriteOutcome outcome = backend_->Write(changes, true);
+        WriteOutcome outcome = Write(changes, true, Patience::WaitForUpkeep);
         if (!outcome.Written()) return outcome;
     }
     entries_ = EntryMap(entries.begin(), entries.end());
@@ -190,10 +194,22 @@ bool SettingsStore::Save()
         --savesToSkip_;
         return false;
     }
-    return WriteNow();
+    // Busy a long while: not the backend's own short upkeep, so this save waits for it
+    // once, and a store still held then counts as one that cannot be written.
+    return Commit(busySaves_ < kMostBusySaves ? Patience::OneTry : Patience::WaitForUpkeep);
 }
 
-bool SettingsStore::WriteNow()
+WriteOutcome SettingsStore::Write(const std::vector<SettingChange>& changes, bool clearFirst, Patience patience)
+{
+    WriteOutcome outcome = backend_->Write(changes, clearFirst);
+    if (outcome.problem != SaveProblem::Busy || patience == Patience::OneTry) return outcome;
+    backend_->WaitForUpkeep();
+    outcome = backend_->Write(changes, clearFirst);
+    if (outcome.problem == SaveProblem::Busy) outcome = {SaveProblem::NotWritable, "another program holds the store"};
+    return outcome;
+}
+
+bool SettingsStore::Commit(Patience patience)
 {
     if (!backend_ || PendingChangeCount() == 0) return true;
     std::vector<SettingChange> changes;
@@ -202,7 +218,13 @@ bool SettingsStore::WriteNow()
         const SettingValue* value = Find(key);
         changes.push_back({key, value ? std::optional<SettingValue>(*value) : std::nullopt});
     }
-    WriteOutcome outcome = backend_->Write(changes, clearPending_);
+    WriteOutcome outcome = Write(changes, clearPending_, patience);
+    if (outcome.problem == SaveProblem::Busy) {
+        // Nothing failed: the changes go with the next save.
+        ++busySaves_;
+        return false;
+    }
+    busySaves_ = 0;
     if (!outcome.Written()) {
         if (failedWrites_ == 0)
             Log::Error("Could not write the settings to " + status_->place + ": " + outcome.reason +
@@ -227,7 +249,7 @@ bool SettingsStore::WriteNow()
 
 bool SettingsStore::SaveAndCheckpoint()
 {
-    const bool saved = WriteNow();
+    const bool saved = Commit(Patience::WaitForUpkeep);
     if (backend_) backend_->Checkpoint();
     return saved;
 }

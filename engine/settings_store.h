@@ -1,8 +1,9 @@
 // The key-value settings store: typed entries (integer, 32-bit float, text) read and
 // written in memory, and written through to a backend in one batch at the end of each
-// frame, on `Save` and on shutdown. A failed batch keeps its changes in memory for as long
-// as the process lives; the next tries come further and further apart, so a store that
-// cannot be written costs no frame its time.
+// frame, on `Save` and on shutdown. A frame's batch that meets the backend's own upkeep
+// (a few milliseconds of it) goes with the next frame's instead of waiting. A failed batch
+// keeps its changes in memory for as long as the process lives; the next tries come
+// further and further apart, so a store that cannot be written costs no frame its time.
 #pragma once
 
 #include <cstddef>
@@ -30,6 +31,7 @@ enum class SaveProblem {
     None,
     DiskFull,     // the disk (or the user's quota) has no room left
     NotWritable,  // read-only, missing or damaged place; permissions
+    Busy,         // the backend's own background work holds it for a moment: nothing failed
 };
 
 struct WriteOutcome {
@@ -50,6 +52,8 @@ public:
     // Slow upkeep that needs the disk (moving a log into the main file, a daily backup),
     // asked for at moments when no frame waits on it.
     virtual void Checkpoint() {}
+    // Returns once that upkeep is done; a write that met it (Busy) then goes through.
+    virtual void WaitForUpkeep() {}
     // A copy of what is stored, taken now; the copy's path, or empty (with the reason in
     // `error`) when none could be made.
     virtual std::filesystem::path BackUpNow(std::string& error)
@@ -106,7 +110,8 @@ public:
     // them, or, when the write fails, both still hold what they held. Floats must be finite.
     WriteOutcome ReplaceAll(const std::map<std::string, SettingValue>& entries);
 
-    // Writes what changed since the last write. True when nothing is left pending. After a
+    // Writes what changed since the last write, never waiting for the backend's upkeep
+    // (those changes go with the next save). True when nothing is left pending. After a
     // failed write the next ones wait a growing number of calls (up to 512), so a store
     // that cannot be written is not tried every frame.
     bool Save();
@@ -133,7 +138,9 @@ private:
     void MarkDirty(std::string_view key);
     const SettingValue* Find(std::string_view key) const;
     void WarnOnce(std::string_view key, const std::string& text) const;
-    bool WriteNow();
+    enum class Patience { OneTry, WaitForUpkeep };
+    bool Commit(Patience patience);
+    WriteOutcome Write(const std::vector<SettingChange>& changes, bool clearFirst, Patience patience);
 
     std::unique_ptr<SettingsBackend> backend_;
     EntryMap entries_;
@@ -144,6 +151,7 @@ private:
     std::shared_ptr<SaveStatus> status_ = std::make_shared<SaveStatus>();
     int failedWrites_ = 0;  // in a row
     int savesToSkip_ = 0;
+    int busySaves_ = 0;     // in a row
 };
 
 }  // namespace Zorvikon

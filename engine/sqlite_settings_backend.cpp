@@ -3,9 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
-#include <thread>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -24,16 +22,6 @@ constexpr int kPageBytes = 4096;
 constexpr int kMarksBeforeCatchingUp = 64;
 
 constexpr int kUpkeepBusyMilliseconds = 2000;
-
-// The writer waits for the background work in short steps, not SQLite's default
-// millisecond sleeps: it meets it seldom, and then only for the end of a short write.
-int WaitBriefly(void*, int tries)
-{
-    constexpr int kMostTries = 20000;  // a second
-    if (tries >= kMostTries) return 0;
-    std::this_thread::sleep_for(std::chrono::microseconds(50));
-    return 1;
-}
 
 // The first write into a new log, or into one a checkpoint copied whole, starts the log
 // over, and that write waits for the disk to take the log's new header. Made by the
@@ -154,7 +142,8 @@ SqliteSettingsBackend::OpenAttempt SqliteSettingsBackend::TryOpenWritable()
     if (!connection) return {OpenResult::Unavailable, sqlite3_errstr(code)};
     sqlite3* database = connection.get();
     if (sqlite3_db_readonly(database, "main") == 1) return {OpenResult::Unavailable, "the file is read-only"};
-    sqlite3_busy_handler(database, &WaitBriefly, nullptr);
+    // No busy handler: a frame's commit that meets the background work's write does not
+    // wait for it (see Write).
 
     // A file that is not a database fails on its first read, which this check is.
     code = QuickCheck(database);
@@ -340,15 +329,17 @@ WriteOutcome SqliteSettingsBackend::Write(const std::vector<SettingChange>& chan
         OpenAttempt attempt = TryOpenWritable();
         if (attempt.result != OpenResult::Opened) return {attempt.problem, attempt.reason};
     }
+    // Busy: the background work is starting the log over (a write that waits for the
+    // disk); this commit gives way and its changes go with the next one.
     WriteOutcome outcome = Apply(changes, clearFirst);
     if (outcome.problem == SaveProblem::DiskFull) {
         FreeLogSpace();
         outcome = Apply(changes, clearFirst);
     }
     if (!outcome.Written()) {
-        // Anything but a full disk may have left the connection unusable; the next try
-        // opens afresh.
-        if (outcome.problem != SaveProblem::DiskFull) Close();
+        // Anything but a full disk or a busy moment may have left the connection unusable;
+        // the next try opens afresh.
+        if (outcome.problem == SaveProblem::NotWritable) Close();
         return outcome;
     }
     if (logPages_ >= kMarksBeforeCatchingUp * options_.logPagesBeforeCheckpoint)
@@ -384,6 +375,7 @@ WriteOutcome SqliteSettingsBackend::Apply(const std::vector<SettingChange>& chan
 WriteOutcome SqliteSettingsBackend::Failure()
 {
     const int code = sqlite3_extended_errcode(database_);
+    if ((code & 0xff) == SQLITE_BUSY) return {SaveProblem::Busy, "the store is busy"};
     return {ProblemOf(database_, code), ReasonOf(database_, code)};
 }
 

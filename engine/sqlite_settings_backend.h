@@ -9,10 +9,11 @@
 // later (the store spaces the tries out).
 //
 // Only the frame's commit runs on the caller's thread. Checkpoints (copying the log into
-// the file, which waits for the disk) and backups run on a thread of the backend, with a
-// connection of their own; the log is checkpointed every few dozen pages, so it stays
-// short, and a write that finds the disk full checkpoints at once to free the log's space
-// and tries again.
+// the file, which waits for the disk), the write that starts the log over after one (it
+// waits for the disk too) and backups run on a thread of the backend, with a connection
+// of their own; a commit that meets that write gives way (Busy) instead of waiting. The
+// log is checkpointed every 16 pages, so it stays short, and a write that finds the disk
+// full checkpoints at once to free the log's space and tries again.
 #pragma once
 
 #include <atomic>
@@ -61,8 +62,7 @@ public:
 
     // Open for writing.
     bool IsWritable() const { return database_ != nullptr; }
-    // Returns once the background work asked for so far is done (for tests and tools).
-    void WaitForUpkeep();
+    void WaitForUpkeep() override;
 
 private:
     enum class OpenResult { Opened, Damaged, Foreign, Unavailable };

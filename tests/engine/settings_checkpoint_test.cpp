@@ -2,6 +2,7 @@
 // on the backend's own thread, once the log holds a few dozen pages, when the app goes to
 // the background, and when the store closes; so the log stays short. Without a thread the
 // same work runs in the writing thread.
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -115,6 +116,39 @@ TEST_F(SettingsCheckpoint, NoCommitStartsTheLogOverSoNoneWaitsForItsHeader)
     EXPECT_NE(restarted, opened) << "the background checkpoint started the log over";
     CommitALevelUp(*store, ++level);
     EXPECT_EQ(LogHeader(), restarted);
+}
+
+TEST_F(SettingsCheckpoint, AFramesCommitThatMeetsAnotherWriteGivesWayToTheNextFrame)
+{
+    Restart(OpenWith(std::make_unique<QueuedJobs>(queue)));
+    SettingsStore& settings = engine().settings();
+    settings.SetInt("GLP_Likes", 1);
+    Frames(1);
+
+    // Another connection in the middle of a write, as the background work is when it
+    // starts the log over.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    settings.SetInt("GLP_Likes", 2);
+    Frames(10);
+    EXPECT_EQ(settings.PendingChangeCount(), 1u) << "the frames did not wait";
+    EXPECT_TRUE(settings.Status().saved) << "and nothing failed";
+    EXPECT_EQ(log.CountOf(LogLevel::Error), 0u);
+
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    Frames(1);
+    EXPECT_EQ(settings.PendingChangeCount(), 0u) << "the next frame wrote it";
+
+    // Held for seconds, it is no upkeep of ours: the save reports it.
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    settings.SetInt("GLP_Likes", 3);
+    Frames(400);
+    EXPECT_FALSE(settings.Status().saved);
+    EXPECT_EQ(log.CountContaining(LogLevel::Error, "another program holds the store"), 1u);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(engine().settings().SaveAndCheckpoint());
 }
 
 TEST_F(SettingsCheckpoint, TheLogStaysShortAndABurstDoesNotKeepItsSpace)

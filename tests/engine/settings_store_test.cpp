@@ -321,7 +321,8 @@ TEST_F(SettingsStoreTest, AProcessKilledMidWritingLeavesAHealthyStoreWithItsLast
             for (int counter = store->GetInt("counter") + 1;; ++counter) {
                 store->SetInt("counter", counter);
                 store->SetString("text", std::string(static_cast<std::size_t>(counter % 500), 'x'));
-                store->Save();
+                // A save that gave way to the background work commits with the next one.
+                if (!store->Save()) continue;
                 int committed = counter;
                 if (::write(pipeEnds[1], &committed, sizeof committed) < 0) ::_exit(1);
             }
