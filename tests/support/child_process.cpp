@@ -24,6 +24,17 @@ void ReadAvailable(int fd, std::string& into, bool& open)
         open = false;
 }
 
+// In the child: becomes the program, or ends with 127.
+[[noreturn]] void Exec(const std::string& program, const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    ::execv(program.c_str(), argv.data());
+    ::_exit(127);
+}
+
 }  // namespace
 
 ChildResult RunChild(const std::string& program, const std::vector<std::string>& arguments,
@@ -43,12 +54,7 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
             else
                 ::unsetenv(name.c_str());
         }
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(program.c_str()));
-        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        ::execv(program.c_str(), argv.data());
-        ::_exit(127);
+        Exec(program, arguments);
     }
     ::close(in[0]);
     ::close(out[1]);
@@ -97,12 +103,7 @@ RunningChild::RunningChild(const std::string& program, const std::vector<std::st
         ::dup2(in, STDIN_FILENO);
         ::dup2(out, STDOUT_FILENO);
         ::dup2(err, STDERR_FILENO);
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(program.c_str()));
-        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        ::execv(program.c_str(), argv.data());
-        ::_exit(127);
+        Exec(program, arguments);
     }
 }
 
