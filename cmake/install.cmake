@@ -33,7 +33,7 @@ install(TARGETS zorvikon_front_end zorvikon_window EXPORT ZorvikonTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/zorvikon)
 install(FILES
-  app/art_paths.h app/front_ends.h app/options.h app/program.h app/reset_prompt.h app/sdl_module.h
+  app/art_paths.h app/confirm_prompt.h app/exit_codes.h app/front_ends.h app/options.h app/program.h app/sdl_module.h
   app/sdl_module_entry.h app/session.h
   DESTINATION include/zorvikon/app)
 
