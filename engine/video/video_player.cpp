@@ -80,7 +80,7 @@ void VideoPlayer::Prepare()
 
 Routine VideoPlayer::Fetch(std::string address)
 {
-    std::shared_ptr<HttpRequest> request = PlatformServices::Of(engine()).Http().Get(address, timeoutSeconds);
+    std::shared_ptr<HttpRequest> request = PlatformServices::Of(engine()).Http().Get(address, maxBytes, timeoutSeconds);
     co_await WaitFor(request);
     fetching_ = false;
     if (request->Failed()) {

@@ -170,6 +170,9 @@ TEST_F(VideoPlayerTest, AnAnswerLargerThanTheLimitIsNotDecoded)
     player.url = "http://promo.example/huge.mkv";
     player.maxBytes = 4;
     player.Play();
+    // The transfer itself stops at the limit; an answer past it is refused all the same.
+    ASSERT_EQ(http->bodyLimits.size(), 1u);
+    EXPECT_EQ(http->bodyLimits[0], 4u);
     Serve("12345");
     EXPECT_EQ(errors, std::vector<std::string>{"it is larger than the limit of 4 bytes"});
     EXPECT_TRUE(decoder->opened.empty());
