@@ -25,16 +25,16 @@ endforeach()
 
 install(TARGETS ${zorvikon_installed} EXPORT ZorvikonTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 # The names a game links, Zorvikon::<name> (the docs' check reads them).
-set(ZORVIKON_EXPORTED_NAMES ${zorvikon_installed} front_end window)
+set(ZORVIKON_EXPORTED_NAMES ${zorvikon_installed} front_end window video)
 
-# The front-ends: the headless one and the loader of the window module in a library, the
-# window module in a folder of its own (an executable takes it beside itself).
-install(TARGETS zorvikon_front_end zorvikon_window EXPORT ZorvikonTargets
+# The front-ends: the headless one and the loaders of the modules in a library, the window
+# and video modules in a folder of their own (an executable takes them beside itself).
+install(TARGETS zorvikon_front_end zorvikon_window glowpost_video EXPORT ZorvikonTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/zorvikon)
 install(FILES
-  app/art_paths.h app/confirm_prompt.h app/exit_codes.h app/front_ends.h app/options.h app/program.h app/sdl_module.h
-  app/sdl_module_entry.h app/session.h
+  app/art_paths.h app/confirm_prompt.h app/exit_codes.h app/front_ends.h app/module_file.h app/options.h
+  app/program.h app/sdl_module.h app/sdl_module_entry.h app/session.h app/video_module.h app/video_module_entry.h
   DESTINATION include/zorvikon/app)
 
 set(zorvikon_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Zorvikon)
