@@ -6,16 +6,11 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/camera/camera.h"
-#include "engine/camera/camera_brain.h"
-#include "engine/camera/camera_phase.h"
-#include "engine/camera/virtual_camera.h"
 #include "engine/camera/virtual_camera_aim.h"
 #include "engine/camera/virtual_camera_body.h"
 #include "engine/camera/virtual_camera_noise.h"
 #include "engine/look_rotation.h"
-#include "engine/ui/screen.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/support/camera_rig.h"
 #include "tests/support/glm_expect.h"
 
 namespace Zorvikon::Testing {
@@ -47,31 +42,17 @@ public:
 
 glm::vec3 Forward(glm::quat rotation) { return rotation * glm::vec3(0, 0, 1); }
 
-class VirtualCameraTest : public EngineTest {
+class VirtualCameraTest : public CameraRigTest {
 protected:
-    VirtualCameraTest()
-    {
-        Screen::SetSize(1080.0f, 1920.0f);
-        CameraPhase::Install(engine());
-        Object& eye = engine().CreateObject("Main Camera");
-        eye.SetTag("MainCamera");
-        camera = &eye.AddComponent<Camera>();
-        brain = &eye.AddComponent<CameraBrain>();
-        target = &engine().CreateObject("Target");
-    }
-
     VirtualCamera& Shot(const std::string& name, int priority, glm::vec3 position = {0, 0, 0})
     {
-        Object& object = engine().CreateObject(name);
-        object.transform().SetPosition(position);
-        auto& shot = object.AddComponent<VirtualCamera>();
+        VirtualCamera& shot = AddVirtualCamera(position);
+        shot.object().SetName(name);
         shot.priority = priority;
         return shot;
     }
 
-    Camera* camera = nullptr;
-    CameraBrain* brain = nullptr;
-    Object* target = nullptr;
+    Object* target = &engine().CreateObject("Target");
 };
 
 TEST_F(VirtualCameraTest, StagesRunBodyAimNoiseWithTheExtensionsAfterEach)
