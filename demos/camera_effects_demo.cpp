@@ -37,7 +37,7 @@ constexpr Color kInk{0.10f, 0.11f, 0.17f, 1.0f};
 constexpr Color kPaper{0.98f, 0.97f, 0.92f, 1.0f};
 constexpr Color kButton{0.30f, 0.55f, 0.95f, 1.0f};
 constexpr glm::vec3 kCameraStart{0.0f, 14.0f, -11.0f};
-constexpr glm::vec3 kLookAt{0.0f, 0.0f, 2.5f};
+constexpr glm::vec3 kLookAt{0.0f, 0.0f, 3.5f};
 constexpr float kPlazaHalf = 9.0f;
 constexpr float kTagWidth = 2.2f;
 constexpr float kTagHeight = 0.6f;
@@ -329,7 +329,7 @@ void CameraEffectsDemo::Build(Engine& engine)
     }
 
     Object& title = Element(engine, "Title", screen, {0.5f, 1.0f}, {1040.0f, 190.0f}, {0.0f, -130.0f});
-    Text& heading = AddText(title, 40, kInk,
+    Text& heading = AddText(title, 36, kInk,
             "Drag to pan, or carry the bottle.\nPinch to zoom: mouse wheel, or Ctrl + drag.");
     heading.wrap = true;
     heading.raycastTarget = false;  // the wheel pinches over it
