@@ -6,7 +6,6 @@
 #include "app/options.h"
 #include "app/video_module.h"
 #include "core/game_manager.h"
-#include "engine/input/text_input.h"
 #include "engine/input/touch_input.h"
 #include "engine/platform/platform_services.h"
 #include "engine/ui/button.h"
@@ -67,7 +66,6 @@ GameSession::GameSession(const SessionConfig& config, const GameSessionSetup& se
     if (setup.developmentBuild) engine_->application().SetIsDevelopmentBuild(*setup.developmentBuild);
     RegisterServiceStartHooks(*engine_);
     RegisterSettingsModule(*engine_, {setup.debugCodeDigest});
-    TextInput::Register(*engine_);
     VideoPlayback::Register(*engine_, setup.videoDecoder ? setup.videoDecoder : std::make_shared<ModuleVideoDecoder>());
     // Desktop runs have no ad network: rewarded ads are the sandbox's stand-in.
     Ads::SandboxAds::Install();

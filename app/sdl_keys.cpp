@@ -1,7 +1,5 @@
 #include "app/sdl_keys.h"
 
-#include <SDL_mouse.h>
-
 namespace Zorvikon::App {
 namespace {
 
@@ -32,16 +30,6 @@ Key KeyFromSdl(SDL_Keycode code)
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
     default: return Key::Unknown;
-    }
-}
-
-int MouseButtonFromSdl(int sdlButton)
-{
-    switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
     }
 }
 

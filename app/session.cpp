@@ -6,6 +6,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/haptics/haptics.h"
 #include "engine/input/touch_input.h"
+#include "engine/standard_modules.h"
 #include "engine/video/video_playback.h"
 
 namespace Zorvikon::App {
@@ -22,7 +23,9 @@ std::unique_ptr<Engine> MakeSessionEngine(const SessionConfig& config)
     }
     engineConfig.seed = config.seed.value_or(0);
     engineConfig.resourcesRoot = config.resourcesDir;
-    return std::make_unique<Engine>(std::move(engineConfig));
+    auto engine = std::make_unique<Engine>(std::move(engineConfig));
+    AddStandardModules(*engine);
+    return engine;
 }
 
 void Session::ScriptFrame(int frame, const Options& options)

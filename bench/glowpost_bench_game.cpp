@@ -3,6 +3,7 @@
 
 #include "engine/input/touch_input.h"
 #include "engine/platform/platform_services.h"
+#include "engine/standard_modules.h"
 #include "engine/ui/screen.h"
 #include "services/service_start_hooks.h"
 
@@ -16,6 +17,7 @@ GlowpostBenchGame::GlowpostBenchGame(std::unique_ptr<SettingsStore> settings, co
     config.seed = 1;
     config.resourcesRoot = ZORVIKON_RESOURCES_DIR;
     engine_ = std::make_unique<Engine>(std::move(config));
+    AddStandardModules(*engine_);
     PlatformServices::Of(*engine_).SetDataDirectory(dataDir);
     RegisterServiceStartHooks(*engine_);
     engine_->scenes().Register("Glowpost", [this, setup](Engine& engine) {

@@ -63,6 +63,7 @@ Engine::~Engine()
     {
         RunningScope running(*this);
         DestroyEverything();
+        while (!modules_.empty()) modules_.pop_back();
         settings_->Save();
     }
     std::erase(Registry().alive, this);
@@ -375,8 +376,10 @@ void Engine::RunFixedSteps(float seconds)
     while (fixedAccumulator_ + 1e-9 >= step && steps < kMaxFixedStepsPerFrame) {
         fixedAccumulator_ -= step;
         ++steps;
+        RunPhase(FramePhase::PreFixedStep);
         Walk(Component::FixedStepHook, [](Component& component) { component.OnFixedStep(); });
         RunPhase(FramePhase::FixedStep);
+        RunPhase(FramePhase::PostFixedStep);
         routines_.ResumeFixedStep();
     }
     if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = std::min(fixedAccumulator_, step);
@@ -413,35 +416,6 @@ void Engine::RunBeforeFirstSceneHooks()
     if (beforeSceneHooksDone_) return;
     beforeSceneHooksDone_ = true;
     for (auto& hook : beforeSceneHooks_) hook();
-}
-
-Engine::PhaseHandlerId Engine::AddPhaseHandler(FramePhase phase, std::function<void()> handler)
-{
-    phaseHandlers_.push_back({nextPhaseHandlerId_, phase, std::make_shared<const std::function<void()>>(std::move(handler))});
-    return nextPhaseHandlerId_++;
-}
-
-void Engine::RemovePhaseHandler(PhaseHandlerId id)
-{
-    std::erase_if(phaseHandlers_, [id](const PhaseHandler& handler) { return handler.id == id; });
-}
-
-void Engine::RunPhase(FramePhase phase)
-{
-    // Handlers are kept in the order they were added (ids rise), so each step looks for the
-    // next one after the last that ran: removals and additions during the phase are safe,
-    // and handlers added during it wait for the next frame.
-    const PhaseHandlerId newest = nextPhaseHandlerId_;
-    PhaseHandlerId last = 0;
-    for (;;) {
-        auto next = std::find_if(phaseHandlers_.begin(), phaseHandlers_.end(), [&](const PhaseHandler& handler) {
-            return handler.phase == phase && handler.id > last && handler.id < newest;
-        });
-        if (next == phaseHandlers_.end()) return;
-        last = next->id;
-        std::shared_ptr<const std::function<void()>> handler = next->handler;
-        (*handler)();
-    }
 }
 
 void Engine::NotifyAppPause(bool paused)
@@ -486,11 +460,16 @@ void Engine::Tick(float seconds)
     routines_.ResumeFrame();
     calls_.Run(time_.GameTime());
     timers_.Advance(time_.GameTime(), time_.RealTime());
-    RunPhase(FramePhase::Tweens);
+    RunPhase(FramePhase::Frame);
+    RunPhase(FramePhase::Animation);
     Walk(Component::LateFrameHook, [](Component& component) { component.OnLateFrame(); });
+    RunPhase(FramePhase::LateFrame);
+    RunPhase(FramePhase::Camera);
+    RunPhase(FramePhase::Audio);
     RunPhase(FramePhase::Draw);
     routines_.ResumeEndOfFrame();
     timers_.RunEndOfFrame();
+    RunPhase(FramePhase::EndOfFrame);
     DestroyPending();
     CompactWalks();
     scenes_->ProcessPendingLoads();

@@ -1,11 +1,6 @@
 // The engine: owns the scene objects and runs the frame loop that drives their components.
-//
-// One frame (Tick), in order: start hooks (the first frame only), first-frame calls,
-// physics steps (each: the components' fixed-step calls, the FixedStep phase where the
-// physics world steps, then routines waiting for the step), input, first-frame calls of components enabled by input, per-frame calls,
-// routines, calls by name, timers, tweens, late calls, drawing, end-of-frame routines and
-// calls, destruction of what was destroyed this frame, pending scene loads, and the write
-// of the settings that changed.
+// The frame's order, its phases, the lock and its apply point are set out in one place:
+// engine/frame_phase.h.
 #pragma once
 
 #include <cstdint>
@@ -22,8 +17,13 @@
 #include "engine/application.h"
 #include "engine/clock.h"
 #include "engine/component.h"
+#include "engine/debug_assert.h"
+#include "engine/engine_module.h"
+#include "engine/frame_phase.h"
+#include "engine/log.h"
 #include "engine/object.h"
 #include "engine/object_template.h"
+#include "engine/phase_handlers.h"
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "engine/routine.h"
@@ -42,9 +42,6 @@ Component* Published(const Engine& engine, std::size_t slot);
 void Publish(Component& manager, std::size_t slot);
 void Unpublish(Engine& engine, std::size_t slot);
 }  // namespace SingleInstanceDetail
-
-// Points of the frame where front-ends and facilities plug their work in.
-enum class FramePhase { FixedStep, Input, Tweens, Draw };
 
 class Engine {
 public:
@@ -80,7 +77,45 @@ public:
     Application& application() { return application_; }
     Resources& resources() { return resources_; }
 
-    // State of a static facade for this run: made on first use, gone with the engine.
+    // Modules (engine/engine_module.h): added when the session is set up, before its first
+    // frame, each made once with this engine (and the arguments) and kept until the engine
+    // goes, after its objects. Adding one again keeps the first.
+    template <class M, class... A>
+    M& AddModule(A&&... arguments)
+    {
+        if (M* existing = FindModule<M>()) return *existing;
+        ZORVIKON_DEBUG_ASSERT(!startHooksDone_, "a module was added after the session's first frame");
+        std::unique_ptr<M> made;
+        if constexpr (std::is_constructible_v<M, Engine&, A...>)
+            made = std::make_unique<M>(*this, std::forward<A>(arguments)...);
+        else
+            made = std::make_unique<M>(std::forward<A>(arguments)...);
+        M& module = *made;
+        moduleIndex_.emplace(std::type_index(typeid(M)), made.get());
+        modules_.push_back(std::move(made));
+        return module;
+    }
+    template <class M>
+    M* FindModule() const
+    {
+        auto found = moduleIndex_.find(std::type_index(typeid(M)));
+        return found == moduleIndex_.end() ? nullptr : static_cast<M*>(found->second);
+    }
+    // The module the session added. Using a facility whose module it did not add is a
+    // programmer error: debug builds stop; release builds log it and add the module late.
+    template <class M>
+    M& Module()
+    {
+        if (M* module = FindModule<M>()) return *module;
+        ZORVIKON_DEBUG_ASSERT(false, "a facility was used whose module the session did not add");
+        Log::Error(std::string("The module ") + typeid(M).name() +
+                   " was not added when the session was set up; it is added now, out of its place in the frame.");
+        return AddModule<M>();
+    }
+
+    // Per-engine state with no place in the frame (a registry, a device slot, a facade's
+    // data): made on first use, gone with the engine. Facilities that run in the frame are
+    // modules instead.
     template <class T, class... A>
     T& RunState(A&&... arguments)
     {
@@ -130,9 +165,12 @@ public:
     // Run once, just before the first scene is built.
     void AddBeforeFirstSceneHook(std::function<void()> hook) { beforeSceneHooks_.push_back(std::move(hook)); }
 
-    using PhaseHandlerId = std::uint64_t;
-    PhaseHandlerId AddPhaseHandler(FramePhase phase, std::function<void()> handler);
-    void RemovePhaseHandler(PhaseHandlerId id);
+    // Runs the handler at its phase of every frame (engine/frame_phase.h), after those added
+    // before it. The connection takes it out again.
+    Connection AddPhaseHandler(FramePhase phase, std::function<void()> handler)
+    {
+        return phaseHandlers_.Add(phase, std::move(handler));
+    }
 
     // Runs one frame that took `seconds` of real time.
     void Tick(float seconds);
@@ -180,7 +218,7 @@ private:
     void Walk(std::size_t hook, Call call);
     void CompactWalks();
     void RunFixedSteps(float seconds);
-    void RunPhase(FramePhase phase);
+    void RunPhase(FramePhase phase) { phaseHandlers_.Run(phase); }
     void FinishBuild();
     void DestroyPending();
     void DestroyNow(Object& object);
@@ -225,14 +263,10 @@ private:
     std::vector<Handle<Object>> objectsToDestroy_;
     std::vector<Handle<Component>> componentsToDestroy_;
 
-    struct PhaseHandler {
-        PhaseHandlerId id;
-        FramePhase phase;
-        // Shared, so a handler that removes itself while it runs stays alive until it returns.
-        std::shared_ptr<const std::function<void()>> handler;
-    };
-    std::vector<PhaseHandler> phaseHandlers_;
-    PhaseHandlerId nextPhaseHandlerId_ = 1;
+    PhaseHandlers phaseHandlers_;
+    // In the order they were added; destroyed the other way round.
+    std::vector<std::unique_ptr<EngineModule>> modules_;
+    std::unordered_map<std::type_index, EngineModule*> moduleIndex_;
 
     std::vector<std::function<void()>> startHooks_;
     std::vector<std::function<void()>> beforeSceneHooks_;

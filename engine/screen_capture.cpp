@@ -8,14 +8,11 @@
 
 namespace Zorvikon {
 
-ScreenCapture& ScreenCapture::Of(Engine& engine)
+ScreenCapture& ScreenCapture::Of(Engine& engine) { return engine.Module<ScreenCapture>(); }
+
+ScreenCapture::ScreenCapture(Engine& engine)
 {
-    ScreenCapture& capture = engine.RunState<ScreenCapture>();
-    if (!capture.drawHandlerAdded_) {
-        capture.drawHandlerAdded_ = true;
-        engine.AddPhaseHandler(FramePhase::Draw, [&capture] { capture.CarryOut(); });
-    }
-    return capture;
+    engine.AddPhaseHandler(FramePhase::Draw, [this] { CarryOut(); });
 }
 
 void ScreenCapture::Request(std::filesystem::path file, Done done)

@@ -1,4 +1,5 @@
-// Pictures of the screen written to files, for screenshot buttons and tools.
+// Pictures of the screen written to files, for screenshot buttons and tools: a module
+// (engine/engine_module.h) of the Draw phase.
 //
 // A request made during a frame is carried out at that frame's Draw point, once the frame's
 // picture is complete; one made while drawing waits for the next frame's. The front-end
@@ -17,18 +18,20 @@
 #include <vector>
 
 #include "engine/delegate.h"
+#include "engine/engine_module.h"
 
 namespace Zorvikon {
 
 class Engine;
 
-class ScreenCapture {
+class ScreenCapture : public EngineModule {
 public:
     // Writes the screen as it is now to the file; false (with its own error line) on failure.
     using Writer = std::function<bool(const std::filesystem::path& file)>;
     using Done = Delegate<void(const std::filesystem::path& file, bool saved)>;
 
     static ScreenCapture& Of(Engine& engine);
+    explicit ScreenCapture(Engine& engine);
 
     void Request(std::filesystem::path file, Done done = {});
     std::size_t PendingCount() const { return pending_.size(); }
@@ -46,7 +49,6 @@ private:
 
     Writer writer_;
     std::vector<Pending> pending_;
-    bool drawHandlerAdded_ = false;
 };
 
 }  // namespace Zorvikon

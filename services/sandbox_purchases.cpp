@@ -6,28 +6,28 @@
 
 namespace Zorvikon::IAP {
 
-void SandboxPurchases::Install()
+void SandboxPurchases::Install(Engine& engine) { engine.AddModule<SandboxPurchases>().FillHook(); }
+
+void SandboxPurchases::FillHook()
 {
-    Engine& engine = Engine::Current();
-    SandboxPurchasesState& state = engine.RunState<SandboxPurchasesState>();
-    ZorvikIAP::PurchaseAction() = CallbackList<const std::string&>(&SandboxPurchases::Purchase);
-    if (state.installed) return;
-    state.installed = true;
-    engine.AddPhaseHandler(FramePhase::Input, [] { CompleteAskedBefore(Engine::Current().time().FrameCount()); });
+    ZorvikIAP::PurchaseAction() = CallbackList<const std::string&>([this](const std::string& fullId) { Purchase(fullId); });
+}
+
+SandboxPurchases::SandboxPurchases(Engine& engine) : engine_(engine)
+{
+    engine.AddPhaseHandler(FramePhase::Input, [this] { CompleteAskedBefore(engine_.time().FrameCount()); });
 }
 
 void SandboxPurchases::Purchase(const std::string& fullId)
 {
-    Engine& engine = Engine::Current();
     Log::Info("Sandbox purchases: `" + fullId + "` will succeed next frame.");
-    engine.RunState<SandboxPurchasesState>().pending.push_back({engine.time().FrameCount(), fullId});
+    pending_.push_back({engine_.time().FrameCount(), fullId});
 }
 
 void SandboxPurchases::CompleteAskedBefore(std::int64_t frame)
 {
-    std::vector<SandboxPurchasesState::Pending>& pending = Engine::Current().RunState<SandboxPurchasesState>().pending;
     std::vector<std::string> due;
-    std::erase_if(pending, [&due, frame](const SandboxPurchasesState::Pending& purchase) {
+    std::erase_if(pending_, [&due, frame](const Pending& purchase) {
         if (purchase.askedInFrame >= frame) return false;
         due.push_back(purchase.fullId);
         return true;

@@ -9,14 +9,14 @@ namespace Zorvikon {
 
 FingerReplay::FingerReplay(Engine& engine) : engine_(engine)
 {
-    TouchInput::Of(engine);  // its refresh comes first in the phase
+    // After the touch module's handler, added when the session was set up.
     handler_ = engine.AddPhaseHandler(FramePhase::Input, [this] { Step(); });
 }
 
 FingerReplay::~FingerReplay()
 {
     Lift();
-    engine_.RemovePhaseHandler(handler_);
+    handler_.Disconnect();
 }
 
 void FingerReplay::Play(std::vector<Finger> samples)

@@ -46,7 +46,7 @@ private:
     void Lift();
 
     Engine& engine_;
-    Engine::PhaseHandlerId handler_;
+    ScopedConnection handler_;
     std::vector<Finger> samples_;
     std::size_t next_ = 0;
     bool playing_ = false;

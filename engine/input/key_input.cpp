@@ -16,7 +16,7 @@ std::size_t Slot(Key key) { return static_cast<std::size_t>(key); }
 
 }  // namespace
 
-KeyInput& KeyInput::Of(Engine& engine) { return engine.RunState<KeyInput>(engine); }
+KeyInput& KeyInput::Of(Engine& engine) { return engine.Module<KeyInput>(); }
 
 KeyInput::KeyInput(Engine& engine)
 {

@@ -1,4 +1,5 @@
-// Keys of a keyboard, per engine: which are held, and their down and up events.
+// Keys of a keyboard, a module (engine/engine_module.h) of the input phase: which are held,
+// and their down and up events.
 //
 // The front-end (or a test) injects what the keyboard reports; injected keys wait for the
 // engine's input phase of the next frame, where they are applied in injection order: a
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "engine/callback_list.h"
+#include "engine/engine_module.h"
 
 namespace Zorvikon {
 
@@ -40,15 +42,13 @@ struct KeyPress {
     bool repeat = false;  // raised again by auto-repeat while the key stays down
 };
 
-class KeyInput {
+class KeyInput : public EngineModule {
 public:
     using KeyEventList = Event<KeyInput, const KeyPress&>;
     static constexpr std::size_t KeyCount = static_cast<std::size_t>(Key::F12) + 1;
 
     static KeyInput& Of(Engine& engine);
     explicit KeyInput(Engine& engine);
-    KeyInput(const KeyInput&) = delete;
-    KeyInput& operator=(const KeyInput&) = delete;
 
     void InjectDown(Key key, bool repeat = false) { Queue(true, {key, repeat}); }
     void InjectUp(Key key) { Queue(false, {key, false}); }

@@ -12,7 +12,14 @@
 
 namespace Zorvikon {
 
-TextInput& TextInput::Of(Engine& engine) { return engine.RunState<TextInput>(engine); }
+TextInput& TextInput::Of(Engine& engine) { return engine.Module<TextInput>(); }
+
+// After the touch module's handler, so text follows the frame's clicks.
+TextInput::TextInput(Engine& engine) : engine_(engine)
+{
+    engine.AddPhaseHandler(FramePhase::Input, [this] { TypeQueued(); });
+    keys_ = KeyInput::Of(engine).OnKeyDown().Subscribe([this](const KeyPress& press) { OnKey(press); });
+}
 
 // Looked up for every piece: one may end the edit, or a listener may focus another field.
 void TextInput::TypeQueued()
@@ -31,20 +38,7 @@ void TextInput::OnKey(const KeyPress& press)
     if (press.key == Key::Enter && !press.repeat) field->Submit();
 }
 
-void TextInput::Register(Engine& engine)
-{
-    TextInput& text = Of(engine);
-    if (text.registered_) return;
-    text.registered_ = true;
-    TouchInput::Of(engine);  // the fingers' handler first, so text follows the frame's clicks
-    engine.AddPhaseHandler(FramePhase::Input, [&text] { text.TypeQueued(); });
-    KeyInput::Of(engine).OnKeyDown().Subscribe([&text](const KeyPress& press) { text.OnKey(press); });
-}
-
-void TextInput::InjectText(std::string typed)
-{
-    if (registered_) queue_.push_back(std::move(typed));
-}
+void TextInput::InjectText(std::string typed) { queue_.push_back(std::move(typed)); }
 
 bool TextInput::WantsText() const { return UiInput::FocusedField(engine_) != nullptr; }
 

@@ -3,29 +3,27 @@
 // the last character (repeating while held) and Enter submits the edit. Both wait for the
 // engine's input phase, where they follow the fingers of that frame (so a click that
 // focuses a field comes before what is typed after it), the frame's text before its keys,
-// and go to UiInput::FocusedField(engine). With no field being edited they go nowhere.
+// and go to UiInput::FocusedField(engine). With no field being edited they go nowhere. A
+// module (engine/engine_module.h), added after the touch and key modules.
 //
-//   TextInput::Register(engine);   // once, when the session is set up
 //   TextInput::Of(engine).InjectText("a"); KeyInput::Of(engine).InjectDown(Key::Enter); engine.Tick(dt);
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "engine/connection.h"
+#include "engine/engine_module.h"
+
 namespace Zorvikon {
 
 class Engine;
 struct KeyPress;
 
-class TextInput {
+class TextInput : public EngineModule {
 public:
-    // Adds the handling of typed text and editing keys to the engine's input phase; until
-    // then injected text is dropped.
-    static void Register(Engine& engine);
     static TextInput& Of(Engine& engine);
-    explicit TextInput(Engine& engine) : engine_(engine) {}
-    TextInput(const TextInput&) = delete;
-    TextInput& operator=(const TextInput&) = delete;
+    explicit TextInput(Engine& engine);
 
     void InjectText(std::string typed);
 
@@ -39,7 +37,7 @@ private:
 
     Engine& engine_;
     std::vector<std::string> queue_;
-    bool registered_ = false;
+    ScopedConnection keys_;
 };
 
 }  // namespace Zorvikon

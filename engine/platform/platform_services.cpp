@@ -9,19 +9,22 @@
 
 namespace Zorvikon {
 
-PlatformServices& PlatformServices::Of(Engine& engine)
+PlatformServices& PlatformServices::Of(Engine& engine) { return engine.Module<PlatformServices>(); }
+
+PlatformServices::PlatformServices(Engine& engine) : engine_(engine)
 {
-    PlatformServices& services = engine.RunState<PlatformServices>();
-    services.engine_ = &engine;
-    return services;
+    engine.AddPhaseHandler(FramePhase::Input, [this] {
+        if (curl_) curl_->Poll();
+    });
 }
+
+PlatformServices::~PlatformServices() = default;
 
 std::shared_ptr<HttpClient> PlatformServices::SharedHttp()
 {
     if (!http_) {
-        auto curl = std::make_shared<CurlHttpClient>();
-        engine_->AddPhaseHandler(FramePhase::Input, [curl] { curl->Poll(); });
-        http_ = curl;
+        curl_ = std::make_shared<CurlHttpClient>();
+        http_ = curl_;
     }
     return http_;
 }
@@ -39,7 +42,7 @@ AnalyticsService& PlatformServices::Analytics()
     if (!analytics_) {
         DesktopAnalytics::Options options;
         options.dataDirectory = dataDirectory_;
-        options.remoteConfigUrl = engine_->settings().GetString(RemoteConfigUrlKey);
+        options.remoteConfigUrl = engine_.settings().GetString(RemoteConfigUrlKey);
         std::shared_ptr<HttpClient> http = options.remoteConfigUrl.empty() ? nullptr : SharedHttp();
         analytics_ = std::make_shared<DesktopAnalytics>(std::move(options), std::move(http));
     }

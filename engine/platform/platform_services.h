@@ -1,28 +1,34 @@
 // The outside services of one engine run: the data folder, HTTP, analytics, the social
 // network, store review and local notifications. Front-ends and tests plug implementations
-// in; a service left empty gets its desktop implementation on first use.
+// in; a service left empty gets its desktop implementation on first use. A module
+// (engine/engine_module.h): the desktop HTTP client is polled in the input phase.
 #pragma once
 
 #include <filesystem>
 #include <memory>
 #include <string_view>
 
+#include "engine/engine_module.h"
+
 namespace Zorvikon {
 
 class AnalyticsService;
+class CurlHttpClient;
 class Engine;
 class HttpClient;
 class LocalNotifications;
 class SocialNetwork;
 class StoreReview;
 
-class PlatformServices {
+class PlatformServices : public EngineModule {
 public:
     // Settings-store text entry with the URL of the remote configuration; when it is absent
     // or empty the desktop reads the remote configuration file of the data folder.
     static constexpr std::string_view RemoteConfigUrlKey = "remote_config_url";
 
     static PlatformServices& Of(Engine& engine);
+    explicit PlatformServices(Engine& engine);
+    ~PlatformServices() override;
 
     // Where the program writes its files; empty means nowhere (nothing is written).
     const std::filesystem::path& DataDirectory() const { return dataDirectory_; }
@@ -47,7 +53,9 @@ public:
 private:
     std::shared_ptr<HttpClient> SharedHttp();
 
-    Engine* engine_ = nullptr;
+    Engine& engine_;
+    // The desktop client, once made; polled every frame.
+    std::shared_ptr<CurlHttpClient> curl_;
     std::filesystem::path dataDirectory_;
     std::shared_ptr<HttpClient> http_;
     std::shared_ptr<AnalyticsService> analytics_;

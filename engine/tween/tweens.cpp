@@ -1,49 +1,13 @@
-// The per-engine tween runner and the transform and delayed-call helpers.
+// Making tweens, the transform and delayed-call helpers.
 #include "engine/tween/tweens.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/tween/tween_runner.h"
 
 namespace Zorvikon {
-namespace {
-
-struct TweenRunner {
-    std::vector<std::shared_ptr<detail::TweenCore>> tweens;
-    bool registered = false;
-};
-
-void Advance(Engine& engine, TweenRunner& runner)
-{
-    // Tweens made during this walk wait for the next frame anyway, so a snapshot suffices.
-    std::vector<std::shared_ptr<detail::TweenCore>> snapshot = runner.tweens;
-    const std::int64_t frame = engine.time().FrameCount();
-    for (const auto& core : snapshot) {
-        if (core->done || core->createdFrame == frame) continue;
-        if (!core->TargetAlive()) {
-            core->done = true;
-            continue;
-        }
-        double now = core->realTime ? engine.time().RealTime() : engine.time().GameTime();
-        double played = now - (core->realTime ? core->startRealTime : core->startGameTime) - core->delay;
-        if (played < 0.0) continue;
-        core->StepTo(played >= core->duration ? 1.0f : static_cast<float>(played / core->duration));
-    }
-    std::erase_if(runner.tweens, [](const auto& core) { return core->done; });
-}
-
-TweenRunner& Runner(Engine& engine)
-{
-    TweenRunner& runner = engine.RunState<TweenRunner>();
-    if (!runner.registered) {
-        runner.registered = true;
-        engine.AddPhaseHandler(FramePhase::Tweens, [&engine, &runner] { Advance(engine, runner); });
-    }
-    return runner;
-}
-
-}  // namespace
 
 TweenTarget::TweenTarget(const Component& component) : engine_(&component.engine()), id_(component.TrackingId()) {}
 TweenTarget::TweenTarget(const Object& object) : engine_(&object.engine()), id_(object.TrackingId()) {}
@@ -60,8 +24,7 @@ Tween Tweens::Add(std::shared_ptr<detail::TweenCore> core, const TweenTarget* ta
     core->createdFrame = time.FrameCount();
     core->startGameTime = time.GameTime();
     core->startRealTime = time.RealTime();
-    TweenRunner& runner = Runner(engine);
-    runner.tweens.push_back(core);
+    TweenRunner::Of(engine).Add(core);
     return Tween(core);
 }
 
@@ -125,7 +88,7 @@ Tween Tweens::DelayedCall(TweenTarget owner, float seconds, std::function<void()
 int Tweens::Kill(TweenTarget target, bool complete)
 {
     // Copy first: completing a tween may start or kill others.
-    std::vector<std::shared_ptr<detail::TweenCore>> snapshot = Runner(target.engine()).tweens;
+    std::vector<std::shared_ptr<detail::TweenCore>> snapshot = TweenRunner::Of(target.engine()).Tweens();
     int killed = 0;
     for (const auto& core : snapshot) {
         if (core->done || !core->hasTarget || !(core->target == target.Id())) continue;
@@ -137,7 +100,7 @@ int Tweens::Kill(TweenTarget target, bool complete)
 
 int Tweens::ActiveCount(Engine& engine)
 {
-    const auto& tweens = Runner(engine).tweens;
+    const auto& tweens = TweenRunner::Of(engine).Tweens();
     return static_cast<int>(std::count_if(tweens.begin(), tweens.end(), [](const auto& core) { return !core->done; }));
 }
 

@@ -1,5 +1,5 @@
 // Tweens: values, colours and transforms moved to an end value over seconds, and delayed
-// calls, advanced by the engine once per frame in FramePhase::Tweens.
+// calls, advanced once per frame in the animation phase by the engine's TweenRunner.
 //
 //   Tweens::Float(slider, slider.Value(), 1.0f, 0.5f, [&slider](float v) { slider.SetValue(v); });
 //   Tweens::Value(image, Color::White(), Color::Clear(), 0.3f, [&image](Color c) { image.color = c; });

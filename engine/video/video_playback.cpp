@@ -28,7 +28,7 @@ void VideoPlayback::Register(Engine& engine, std::shared_ptr<VideoDecoder> decod
     state.playback.decoder_ = std::move(decoder);
     if (state.registered) return;
     state.registered = true;
-    engine.AddPhaseHandler(FramePhase::Tweens,
+    engine.AddPhaseHandler(FramePhase::Frame,
                            [&engine, &state] { state.playback.Advance(engine.time().UnscaledDeltaTime()); });
 }
 

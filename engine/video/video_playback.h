@@ -1,5 +1,5 @@
 // Video playing in one engine: the decoder its players open videos with, and the advance of
-// every playing player once a frame, in the engine's Tweens phase. Register it once when
+// every playing player once a frame, in the engine's Frame phase. Register it once when
 // the session is set up; in an engine without it players report that no video plays.
 //
 //   VideoPlayback::Register(engine, std::make_shared<FfmpegVideoDecoder>());

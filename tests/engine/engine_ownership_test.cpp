@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/input/touch_input.h"
 #include "engine/single_instance.h"
+#include "engine/standard_modules.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 
@@ -60,6 +61,7 @@ World MakeWorld()
     Engine::Config config;
     config.seed = 7;
     World world{std::make_unique<Engine>(std::move(config)), {}, {}, {}};
+    AddStandardModules(*world.engine);
     Object& root = world.engine->CreateObject("root");
     world.manager = root.AddComponent<Manager>();
     world.canvas = root.AddComponent<Canvas>();

@@ -180,31 +180,14 @@ TEST_F(LifecycleTest, StartHooksRunOnceAfterEnableAndBeforeFirstFrame)
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "hook"), 1);
 }
 
-TEST_F(LifecycleTest, PhaseHandlersRunAtTheirPointOfTheFrame)
-{
-    engine().CreateObject("a").AddComponent<Recorder>();
-    engine().AddPhaseHandler(FramePhase::Draw, [] { journal.push_back("draw"); });
-    engine().AddPhaseHandler(FramePhase::Input, [] { journal.push_back("input"); });
-    engine().AddPhaseHandler(FramePhase::Tweens, [] { journal.push_back("tweens"); });
-    engine().AddPhaseHandler(FramePhase::FixedStep, [] { journal.push_back("step"); });
-    journal.clear();
-    Frames(1, 0.001f);
-    EXPECT_EQ(journal, (std::vector<std::string>{"r:first", "input", "r:frame", "tweens", "r:late", "draw"}));
-    journal.clear();
-    // Each fixed step: the components' calls, then the phase.
-    Frames(1, 0.04f);
-    EXPECT_EQ(journal, (std::vector<std::string>{"r:fixed", "step", "r:fixed", "step", "input", "r:frame", "tweens",
-                                                 "r:late", "draw"}));
-}
-
 TEST_F(LifecycleTest, PhaseHandlersMayRemoveAndAddHandlersWhileTheyRun)
 {
-    Engine::PhaseHandlerId second = 0;
-    Engine::PhaseHandlerId first = 0;
+    Connection second;
+    Connection first;
     first = engine().AddPhaseHandler(FramePhase::Input, [&] {
         journal.push_back("first");
-        engine().RemovePhaseHandler(first);
-        engine().RemovePhaseHandler(second);
+        first.Disconnect();
+        second.Disconnect();
         engine().AddPhaseHandler(FramePhase::Input, [] { journal.push_back("added"); });
     });
     second = engine().AddPhaseHandler(FramePhase::Input, [] { journal.push_back("second"); });

@@ -1,6 +1,7 @@
 // The first game's clicker on an engine of its own, as the guide shows it tested.
 #include <gtest/gtest.h>
 
+#include "engine/standard_modules.h"
 #include "engine/engine.h"
 #include "engine/input/touch_input.h"
 #include "engine/ui/screen.h"
@@ -19,6 +20,7 @@ std::string TotalLabel(Zorvikon::Engine& engine)
 TEST(Clicker, ATapOnTheButtonCountsAndShows)
 {
     Zorvikon::Engine engine;
+    Zorvikon::AddStandardModules(engine);  // touch, keys, text, tweens, ...
     Zorvikon::Screen::Of(engine).SetSize(1080, 1920);
     engine.scenes().Register("Clicker", FirstGame::BuildClickerScene);
     engine.scenes().LoadScene("Clicker");
@@ -43,6 +45,7 @@ TEST(Clicker, ATapOnTheButtonCountsAndShows)
 TEST(Clicker, TheHelperClicksEveryThreeSecondsUntilItIsDisabled)
 {
     Zorvikon::Engine engine;
+    Zorvikon::AddStandardModules(engine);  // touch, keys, text, tweens, ...
     engine.settings().SetInt(FirstGame::ClickCounter::kTotalKey, 40);
     engine.scenes().Register("Clicker", FirstGame::BuildClickerScene);
     engine.scenes().LoadScene("Clicker");

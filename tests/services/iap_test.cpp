@@ -18,9 +18,11 @@ using IAP::ZorvikIAP;
 
 class IAPTest : public ServicesTest {
 protected:
-    IAPTest()
+    // The sandbox is a module: it is installed when the session is set up, before its first frame.
+    explicit IAPTest(bool sandbox = false)
     {
         engine().application().SetBundleIdentifier("com.test.game");
+        if (sandbox) IAP::SandboxPurchases::Install(engine());
         StartWith([this](Engine& e) { manager = e.CreateObject("Game").AddComponent<GameManager>(); });
         Frames(1);
     }
@@ -176,9 +178,13 @@ TEST_F(IAPTest, APersistentListenerMovesToTheRootAndSurvivesLoads)
     EXPECT_EQ(heard, 1);
 }
 
-TEST_F(IAPTest, TheSandboxSucceedsOnTheNextFrameOnly)
+class SandboxIAPTest : public IAPTest {
+protected:
+    SandboxIAPTest() : IAPTest(true) {}
+};
+
+TEST_F(SandboxIAPTest, TheSandboxSucceedsOnTheNextFrameOnly)
 {
-    IAP::SandboxPurchases::Install();
     std::vector<std::string> succeeded;
     ZorvikIAP::OnPurchaseSucess().Subscribe([&succeeded](const std::string& id) { succeeded.push_back(id); });
     ZorvikIAP::PurchaseIAP("soft.currency.3");

@@ -24,7 +24,6 @@ class ViewSecretCodeTest : public SettingsTest {
 protected:
     ViewSecretCodeTest()
     {
-        TextInput::Register(engine());
         Analytics::ZorvikAnalytics::OnRegisterEvent().Add([this](const std::string& name) { heard.push_back("event " + name); });
         ZorvikSecretCode::AddSecretCode(Sha256Hex("letmein"), [this] { heard.push_back("unlocked"); });
     }

@@ -1,5 +1,7 @@
 #include "tests/support/engine_fixture.h"
 
+#include "engine/standard_modules.h"
+
 namespace Zorvikon::Testing {
 
 EngineTest::EngineTest() : clock(std::make_shared<ManualClock>(*DateTime::FromCivil(2026, 12, 23, 12, 0, 0)))
@@ -18,6 +20,7 @@ void EngineTest::Restart(std::unique_ptr<SettingsStore> settings)
     config.settings = std::move(settings);
     config.resourcesRoot = ZORVIKON_TEST_RESOURCES_DIR;
     engine_ = std::make_unique<Engine>(std::move(config));
+    AddStandardModules(*engine_);
 }
 
 void EngineTest::Frames(int count, float seconds)

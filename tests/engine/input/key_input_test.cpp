@@ -67,11 +67,12 @@ TEST_F(KeyInputTest, ADownWhileHeldIsARepeatAndAnUpOfAKeyNotHeldIsDropped)
 
 TEST_F(KeyInputTest, AListenerThatIsGoneHearsNothing)
 {
+    const std::size_t withTheListener = KeyInput::Of(engine()).OnKeyDown().SubscriberCount();
     engine().Destroy(keys.object());
     Frames(1);
     KeyInput::Of(engine()).InjectDown(Key::Space);
     Frames(1);
-    EXPECT_EQ(KeyInput::Of(engine()).OnKeyDown().SubscriberCount(), 0u);
+    EXPECT_EQ(KeyInput::Of(engine()).OnKeyDown().SubscriberCount(), withTheListener - 1);
     EXPECT_TRUE(KeyInput::Of(engine()).IsDown(Key::Space));
 }
 

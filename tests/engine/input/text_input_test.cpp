@@ -16,7 +16,6 @@ class TextInputTest : public UiTest {
 protected:
     TextInputTest()
     {
-        TextInput::Register(engine());
         Object& object = Element("field", {100, 100}, {400, 80});
         object.AddComponent<Image>();
         field = &object.AddComponent<InputField>();

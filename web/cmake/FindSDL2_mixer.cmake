@@ -1,2 +1,0 @@
-include(${CMAKE_CURRENT_LIST_DIR}/stand_in.cmake)
-zorvikon_web_stand_in(SDL2_mixer SDL2_mixer::SDL2_mixer)
