@@ -26,6 +26,8 @@
 #include "app/texture_cache.h"
 #include "app/ui_renderer.h"
 #include "app/world_renderer.h"
+#include "engine/connection.h"
+#include "engine/frame_phase.h"
 #include "engine/input/key_input.h"
 #include "engine/input/text_input.h"
 #include "engine/input/touch_input.h"
@@ -75,6 +77,9 @@ public:
             DrawFrame();
             return SaveRendererImage(renderer_, file);
         });
+        // The frame is drawn at its Draw point, inside the tick: what comes after it in the
+        // frame (end-of-frame routines, the apply point) shows in the next picture.
+        draw_ = session_.engine().AddPhaseHandler(FramePhase::Draw, [this] { DrawAtDrawPoint(); });
         SDL_StopTextInput();
         session_.engine().application().SetUrlOpener(&OpenInBrowser);
     }
@@ -101,15 +106,11 @@ public:
             const Uint64 now = SDL_GetPerformanceCounter();
             const float seconds = static_cast<float>(static_cast<double>(now - last) / frequency);
             last = now;
-            session_.Tick(std::min(seconds, kLongestFrameSeconds));
-            FollowTextInput();
             const bool ending = quit_ || StopRequested() || (options.frames && frame + 1 == *options.frames);
-            const bool shot = options.screenshot && ending;
-            if (DrawIfChanged(shot)) {
-                // Read before presenting: after it the drawn picture may be gone.
-                if (shot) SaveRendererImage(renderer_, *options.screenshot);
-                SDL_RenderPresent(renderer_);
-            }
+            finalShot_ = ending && options.screenshot ? &*options.screenshot : nullptr;
+            session_.Tick(std::min(seconds, kLongestFrameSeconds));
+            finalShot_ = nullptr;
+            FollowTextInput();
             Pace(frameStart, frequency);
         }
     }
@@ -127,6 +128,14 @@ private:
     {
         notice_ = CannotSaveNotice(session_.engine().settings().Status());
         DrawFrame(Ui::DrawList(session_.engine()));
+    }
+
+    void DrawAtDrawPoint()
+    {
+        if (!DrawIfChanged(finalShot_ != nullptr)) return;
+        // Read before presenting: after it the drawn picture may be gone.
+        if (finalShot_) SaveRendererImage(renderer_, *finalShot_);
+        SDL_RenderPresent(renderer_);
     }
 
     // Draws the frame unless it would look as the one on screen does (a world is drawn every
@@ -294,6 +303,8 @@ private:
     bool redraw_ = true;
     std::uint64_t shown_ = 0;  // the fingerprint of the frame on screen
     std::string notice_;       // the save notice on screen (empty: none)
+    const std::filesystem::path* finalShot_ = nullptr;  // the run's screenshot, in its last frame
+    ScopedConnection draw_;
 };
 
 }  // namespace
