@@ -62,6 +62,7 @@ Engine::~Engine()
 {
     {
         RunningScope running(*this);
+        LockScope lock(*this);
         DestroyEverything();
         while (!modules_.empty()) modules_.pop_back();
         settings_->Save();
@@ -71,13 +72,34 @@ Engine::~Engine()
 
 void Engine::DestroyEverything()
 {
-    std::vector<Object*> roots;
-    for (const auto& object : objects_)
-        if (!object->parent_) roots.push_back(object.get());
-    std::vector<Handle<Object>> handles(roots.begin(), roots.end());
-    for (const Handle<Object>& root : handles)
-        if (Object* object = root.Get()) DestroyNow(*object);
+    // Whatever an OnDestroyed makes now is made destroyed, so this ends.
+    dyingEverything_ = true;
+    while (ObjectCount() > 0) {
+        std::vector<Handle<Object>> roots;
+        for (const auto& object : objects_)
+            if (object && !object->parent_) roots.emplace_back(*object);
+        for (const Handle<Object>& root : roots)
+            if (Object* object = root.Get()) DestroyNow(*object);
+    }
     objects_.clear();
+}
+
+void Engine::TearDown(Scene& scene)
+{
+    LockScope lock(*this);
+    // Handles to every root first: destroying one may free others not reached yet. Objects
+    // made meanwhile in the dying scene (debris of an OnDestroyed) are made destroyed and
+    // go in the next round, so none is left pointing at the scene once it is gone.
+    const Scene* outer = std::exchange(dyingScene_, &scene);
+    for (;;) {
+        std::vector<Handle<Object>> roots;
+        for (const auto& object : objects_)
+            if (object && object->scene_ == &scene && !object->parent_) roots.emplace_back(*object);
+        if (roots.empty()) break;
+        for (const Handle<Object>& root : roots)
+            if (Object* object = root.Get()) DestroyNow(*object);
+    }
+    dyingScene_ = outer;
 }
 
 // ---- objects ---------------------------------------------------------------------------
@@ -86,12 +108,19 @@ Scene& Engine::SceneForNewObject(Object* parent) { return parent ? parent->scene
 
 Object& Engine::CreateObject(std::string name, Object* parent)
 {
-    objects_.push_back(std::unique_ptr<Object>(new Object(*this, SceneForNewObject(parent), std::move(name))));
+    Scene& scene = SceneForNewObject(parent);
+    objects_.push_back(std::unique_ptr<Object>(new Object(*this, scene, std::move(name))));
     Object& object = *objects_.back();
     object.slot_ = objects_.size() - 1;
     if (parent) {
         object.parent_ = parent;
         parent->children_.push_back(&object);
+    }
+    // Made under a parent being destroyed, or in a scene being torn down: it goes with
+    // them at the apply point, and its components are never created.
+    if ((parent && parent->destroyRequested_) || &scene == dyingScene_ || dyingEverything_) {
+        object.destroyRequested_ = true;
+        objectsToDestroy_.emplace_back(object);
     }
     return object;
 }
@@ -118,7 +147,7 @@ Object& Engine::Instantiate(const ObjectTemplate& objectTemplate, glm::vec3 posi
 Object* Engine::FindObject(std::string_view name) const
 {
     for (const auto& object : objects_)
-        if (object->Name() == name && !object->IsPendingDestroy() && object->ActiveInHierarchy()) return object.get();
+        if (object && object->Name() == name && !object->IsPendingDestroy() && object->ActiveInHierarchy()) return object.get();
     return nullptr;
 }
 
@@ -126,7 +155,7 @@ std::vector<Object*> Engine::RootObjectsOf(const Scene& scene) const
 {
     std::vector<Object*> roots;
     for (const auto& object : objects_)
-        if (&object->scene() == &scene && !object->parent_ && !object->IsPendingDestroy()) roots.push_back(object.get());
+        if (object && &object->scene() == &scene && !object->parent_ && !object->IsPendingDestroy()) roots.push_back(object.get());
     return roots;
 }
 
@@ -150,20 +179,29 @@ void Engine::Destroy(Component& component)
 void Engine::MarkSubtreeForDestroy(Object& object)
 {
     object.destroyRequested_ = true;
-    for (const auto& component : object.components_) {
-        if (component->destroyRequested_) continue;
-        component->destroyRequested_ = true;
-        LeaveWalks(*component);
-        routines_.StopAll(*component);
-        calls_.CancelAll(*component);
+    // Indexed: a routine dropped here may add components or children as it unwinds.
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& component = *object.components_[i];
+        if (component.destroyRequested_) continue;
+        component.destroyRequested_ = true;
+        LeaveWalks(component);
+        routines_.StopAll(component);
+        calls_.CancelAll(component);
     }
-    for (Object* child : object.children_) MarkSubtreeForDestroy(*child);
+    for (std::size_t i = 0; i < object.children_.size(); ++i) MarkSubtreeForDestroy(*object.children_[i]);
+}
+
+void Engine::CollectSubtree(Object& root, std::vector<Handle<Object>>& into)
+{
+    into.emplace_back(root);
+    for (std::size_t i = 0; i < root.children_.size(); ++i) CollectSubtree(*root.children_[i], into);
 }
 
 void Engine::DestroyComponentNow(Component& component)
 {
     if (component.live_) Disable(component);
-    if (component.created_) component.OnDestroyed();
+    // Once only, whichever way it goes.
+    if (std::exchange(component.created_, false)) component.OnDestroyed();
     routines_.StopAll(component);
     calls_.CancelAll(component);
 }
@@ -171,12 +209,19 @@ void Engine::DestroyComponentNow(Component& component)
 void Engine::DestroyNow(Object& object)
 {
     MarkSubtreeForDestroy(object);
-    Handle<Object> self(object);
-    for (std::size_t i = 0; i < object.components_.size(); ++i) DestroyComponentNow(*object.components_[i]);
-    std::vector<Handle<Object>> children(object.children_.begin(), object.children_.end());
-    for (const Handle<Object>& child : children)
-        if (Object* alive = child.Get()) DestroyNow(*alive);
-    if (self) RemoveObject(object);
+    std::vector<Handle<Object>> subtree;
+    CollectSubtree(object, subtree);
+    // The whole subtree is disabled before any of it is destroyed, so an OnDisabled never
+    // meets a destroyed sibling or child; then destroyed, parents before children.
+    for (const Handle<Object>& handle : subtree)
+        if (Object* alive = handle.Get())
+            for (std::size_t i = 0; i < alive->components_.size(); ++i)
+                if (Component& component = *alive->components_[i]; component.live_) Disable(component);
+    for (const Handle<Object>& handle : subtree)
+        if (Object* alive = handle.Get())
+            for (std::size_t i = 0; i < alive->components_.size(); ++i) DestroyComponentNow(*alive->components_[i]);
+    for (auto handle = subtree.rbegin(); handle != subtree.rend(); ++handle)
+        if (Object* alive = handle->Get()) RemoveObject(*alive);
 }
 
 void Engine::RemoveObject(Object& object)
@@ -238,7 +283,13 @@ void Engine::RefreshComponent(Component& component)
     RunningScope running(*this);
     if (component.destroyRequested_) return;
     Object& object = *component.object_;
-    if (object.IsPendingDestroy() || !object.ActiveInHierarchy()) {
+    if (object.IsPendingDestroy()) {
+        // Added to an object on its way out: it goes with it, never created.
+        component.destroyRequested_ = true;
+        if (component.live_) Disable(component);
+        return;
+    }
+    if (!object.ActiveInHierarchy()) {
         if (component.live_) Disable(component);
         return;
     }
@@ -418,22 +469,43 @@ void Engine::RunBeforeFirstSceneHooks()
     for (auto& hook : beforeSceneHooks_) hook();
 }
 
-void Engine::NotifyAppPause(bool paused)
+template <class Call>
+void Engine::NotifyAll(Call call)
 {
     RunningScope running(*this);
-    for (Component* component : FindComponentsOfType<Component>())
-        if (component->live_) component->OnAppPause(paused);
+    LockScope lock(*this);
+    // Handles, taken before the first call: what a reaction destroys reads as gone.
+    std::vector<Handle<Component>> listeners;
+    for (const auto& object : objects_) {
+        if (!object || object->IsPendingDestroy() || !object->ActiveInHierarchy()) continue;
+        for (const auto& component : object->components_)
+            if (component->live_) listeners.emplace_back(*component);
+    }
+    for (const Handle<Component>& listener : listeners)
+        if (Component* component = listener.Get(); component && component->live_ && !component->destroyRequested_)
+            call(*component);
+}
+
+void Engine::NotifyAppPause(bool paused)
+{
+    NotifyAll([paused](Component& component) { component.OnAppPause(paused); });
     if (paused) settings_->SaveAndCheckpoint();
 }
 
 void Engine::NotifyAppFocus(bool focused)
 {
-    RunningScope running(*this);
-    for (Component* component : FindComponentsOfType<Component>())
-        if (component->live_) component->OnAppFocus(focused);
+    NotifyAll([focused](Component& component) { component.OnAppFocus(focused); });
 }
 
 // ---- the frame -------------------------------------------------------------------------
+
+// The apply point: still under the lock, so what these calls ask waits for the next one.
+void Engine::ApplyStructuralChanges()
+{
+    DestroyPending();
+    CompactWalks();
+    scenes_->ProcessPendingLoads();
+}
 
 void Engine::Tick(float seconds)
 {
@@ -444,6 +516,7 @@ void Engine::Tick(float seconds)
     }
     if (!std::isfinite(seconds) || seconds < 0.0f) seconds = 0.0f;
     RunningScope running(*this);
+    LockScope lock(*this);
     inFrame_ = true;
     time_.BeginFrame(seconds);
     timers_.BeginFrame(time_.GameTime(), time_.RealTime());
@@ -470,9 +543,7 @@ void Engine::Tick(float seconds)
     routines_.ResumeEndOfFrame();
     timers_.RunEndOfFrame();
     RunPhase(FramePhase::EndOfFrame);
-    DestroyPending();
-    CompactWalks();
-    scenes_->ProcessPendingLoads();
+    ApplyStructuralChanges();
     settings_->Save();
     inFrame_ = false;
 }

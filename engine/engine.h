@@ -175,6 +175,9 @@ public:
     // Runs one frame that took `seconds` of real time.
     void Tick(float seconds);
     bool InFrame() const { return inFrame_; }
+    // True while the engine walks anything (a tick, a pause or focus notification, a scene
+    // load): structural changes wait for the apply point (engine/frame_phase.h).
+    bool IsLocked() const { return lockDepth_ > 0; }
 
     void NotifyAppPause(bool paused);
     void NotifyAppFocus(bool focused);
@@ -228,6 +231,23 @@ private:
     void MarkSubtreeForDestroy(Object& object);
     Scene& SceneForNewObject(Object* parent);
 
+    // Holds the engine lock while alive; nests.
+    class LockScope {
+    public:
+        explicit LockScope(Engine& engine) : engine_(engine) { ++engine_.lockDepth_; }
+        ~LockScope() { --engine_.lockDepth_; }
+        LockScope(const LockScope&) = delete;
+        LockScope& operator=(const LockScope&) = delete;
+
+    private:
+        Engine& engine_;
+    };
+    void ApplyStructuralChanges();
+    template <class Call>
+    void NotifyAll(Call call);
+    void CollectSubtree(Object& root, std::vector<Handle<Object>>& into);
+    void TearDown(Scene& scene);
+
     // Marks this engine as the one whose code runs, for Current(), while alive.
     class RunningScope {
     public:
@@ -273,6 +293,10 @@ private:
     bool startHooksDone_ = false;
     bool beforeSceneHooksDone_ = false;
     bool inFrame_ = false;
+    int lockDepth_ = 0;
+    // The scene being torn down: objects made in it meanwhile are made destroyed.
+    const Scene* dyingScene_ = nullptr;
+    bool dyingEverything_ = false;
     double fixedAccumulator_ = 0.0;
     std::uint64_t placementVersion_ = 0;
 };

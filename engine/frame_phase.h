@@ -31,6 +31,23 @@
 // session is set up (engine.AddModule<M>(), see engine/engine_module.h), so the order never
 // depends on which facility was used first. A handler added while its phase runs waits for
 // the next frame; one removed while it runs stays alive until it returns.
+//
+// The lock. Held across a tick, a pause or focus notification, a scene load (its teardown,
+// its builder and the first calls of what it built) and the engine's own end; routine
+// conditions, phase handlers and channel raises run inside it. While it is held,
+// structural changes wait: destroying an object or component takes it out of every walk,
+// routine and call by name at once and frees it at the apply point; a scene load is
+// queued for the apply point; an object made under a parent that is being destroyed, or
+// in a scene being torn down, is made destroyed (its components are never created) and
+// goes at the next apply point. Inside a tick the apply point is step 15: destruction
+// first (until nothing more is asked), then the queued loads in the order they were asked;
+// what those ask waits for the next frame's. A change asked during a notification between
+// ticks waits for the next tick's apply point. Outside the lock (setting up a session, a
+// test between ticks) a scene load runs at once; destruction always waits.
+//
+// A destroyed subtree is first disabled whole (every OnDisabled), then destroyed whole
+// (every OnDestroyed, parents before children), then freed. Walks go by index or handle,
+// never by raw pointer into a list that may change.
 #pragma once
 
 #include <cstddef>

@@ -99,6 +99,10 @@ void RoutineScheduler::ResumeFrame()
         Record& record = found->second;
         bool due = record.parkedFrame < frame;
         if (due) {
+            // Marked running while its condition runs: a condition that stops this routine
+            // (or destroys its owner) only cancels it, and the record and the condition
+            // itself stay alive until the condition returns.
+            record.running = true;
             switch (record.wait.kind) {
             case RoutineWait::Kind::GameSeconds: due = gameTime >= record.wakeTime; break;
             case RoutineWait::Kind::RealSeconds: due = realTime >= record.wakeTime; break;
@@ -106,9 +110,12 @@ void RoutineScheduler::ResumeFrame()
             case RoutineWait::Kind::Operation: due = !record.wait.operation || record.wait.operation->IsDone(); break;
             default: break;
             }
+            record.running = false;
         }
-        // The condition above may have stopped this very routine.
-        if (records_.count(id) == 0) continue;
+        if (record.cancelled) {
+            Finish(id);
+            continue;
+        }
         if (due)
             Resume(id);
         else

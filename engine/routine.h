@@ -99,6 +99,9 @@ inline RoutineDetail::Awaiter WaitRealSeconds(double seconds)
     return RoutineDetail::MakeAwaiter(RoutineWait::Kind::RealSeconds, seconds);
 }
 // Resumes in the routine step of the first later frame in which the condition holds.
+// Name the condition before awaiting (`auto ready = [...] { ... }; co_await WaitUntil(ready);`):
+// g++ 12 destroys twice a lambda temporary with non-trivial captures written inside the
+// co_await expression itself.
 inline RoutineDetail::Awaiter WaitUntil(std::function<bool()> condition)
 {
     RoutineDetail::Awaiter awaiter = RoutineDetail::MakeAwaiter(RoutineWait::Kind::Until);

@@ -49,7 +49,7 @@ bool SceneManager::LoadScene(std::string_view name)
 bool SceneManager::LoadScene(int buildIndex)
 {
     if (!Valid(buildIndex)) return false;
-    if (engine_.InFrame())
+    if (engine_.IsLocked())
         pending_.push_back({buildIndex, nullptr});
     else
         Load(buildIndex);
@@ -77,11 +77,10 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex)
 void SceneManager::Load(int buildIndex)
 {
     Engine::RunningScope running(engine_);
+    // Loads asked by the teardown, the builder or the components' first calls are queued.
+    Engine::LockScope lock(engine_);
     engine_.RunBeforeFirstSceneHooks();
-    for (Object* root : active_->RootObjects()) {
-        Handle<Object> handle(root);
-        if (Object* alive = handle.Get()) engine_.DestroyNow(*alive);
-    }
+    engine_.TearDown(*active_);
     const Entry& entry = entries_[static_cast<std::size_t>(buildIndex)];
     active_.reset(new Scene(engine_, entry.name, buildIndex));
     {

@@ -51,7 +51,8 @@ public:
     // -1 when no scene has that name.
     int BuildIndexOf(std::string_view name) const;
 
-    // Replaces the active scene: at once outside a frame, at the end of the frame inside one.
+    // Replaces the active scene: at once outside the engine lock, at the apply point of the
+    // frame while it is held (a frame, a pause or focus notification, another load).
     // An unknown scene is a logged skip and returns false.
     bool LoadScene(std::string_view name);
     bool LoadScene(int buildIndex);

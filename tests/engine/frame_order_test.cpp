@@ -67,7 +67,7 @@ protected:
                                    Named{FramePhase::Audio, "Audio"}, Named{FramePhase::Draw, "Draw"},
                                    Named{FramePhase::EndOfFrame, "EndOfFrame"}})
             engine().AddPhaseHandler(phase.phase, [name = std::string(phase.name)] { Note(name); });
-        engine().AddPhaseHandler(FramePhase::EndOfFrame, [this] { std::exchange(atEndOfFrame, {})(); });
+        engine().AddPhaseHandler(FramePhase::EndOfFrame, [this] { std::exchange(atEndOfFrame, [] {})(); });
     }
     ~FrameOrderTest() override { journal.clear(); }
 
@@ -99,6 +99,21 @@ TEST_F(FrameOrderTest, OneFrameRunsEveryStepInTheDocumentedOrder)
         "destroyed", "scene built",
     };
     EXPECT_EQ(journal, expected);
+}
+
+TEST_F(FrameOrderTest, DestroyedThingsLeaveEveryWalkAtOnceAndSceneLoadsFollowDestruction)
+{
+    Everything& everything = engine().CreateObject("everything").AddComponent<Everything>();
+    Frames(1, 0.0f);
+    journal.clear();
+    engine().Destroy(everything.object());
+    engine().scenes().LoadScene("Next");  // outside the lock: at once
+    ASSERT_EQ(journal, (std::vector<std::string>{"destroyed", "scene built"}))
+        << "the load tore the old scene down (destroying what it held) and built the next";
+    journal.clear();
+    Frames(1, 0.0f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Input", "Frame", "Animation", "LateFrame", "Camera", "Audio", "Draw",
+                                                 "EndOfFrame"}));
 }
 
 }  // namespace

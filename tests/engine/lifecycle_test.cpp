@@ -96,6 +96,25 @@ TEST_F(LifecycleTest, DestroyLeavesTheFrameAtOnceAndEndsAtTheEndOfTheFrame)
     EXPECT_EQ(componentHandle.Get(), nullptr);
 }
 
+TEST_F(LifecycleTest, ADestroyedSubtreeIsDisabledWholeBeforeAnyOfItIsDestroyed)
+{
+    Object& parent = engine().CreateObject("parent");
+    parent.AddComponent<Recorder>("p1");
+    parent.AddComponent<Recorder>("p2");
+    Object& child = engine().CreateObject("child", &parent);
+    child.AddComponent<Recorder>("c");
+    engine().CreateObject("grandchild", &child).AddComponent<Recorder>("g");
+    engine().CreateObject("sibling", &parent).AddComponent<Recorder>("s");
+    Frames(1, 0.0f);
+    journal.clear();
+    engine().Destroy(parent);
+    Frames(1, 0.0f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"p1:disabled", "p2:disabled", "c:disabled", "g:disabled", "s:disabled",
+                                                 "p1:destroyed", "p2:destroyed", "c:destroyed", "g:destroyed",
+                                                 "s:destroyed"}));
+    EXPECT_EQ(engine().ObjectCount(), 0u);
+}
+
 TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject)
 {
     Object& object = engine().CreateObject("a");

@@ -1,4 +1,6 @@
 // Routines: where in the frame each wait resumes, and when they are dropped.
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "tests/support/engine_fixture.h"
@@ -116,6 +118,27 @@ TEST_F(RoutineTest, StoppingARoutineFromInsideItselfEndsItAtItsNextWait)
     Frames(2);
     EXPECT_EQ(host.steps, (std::vector<int>{1}));
     EXPECT_EQ(engine().routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, AConditionThatDestroysItsOwnerEndsTheRoutineAfterItReturns)
+{
+    Host& host = engine().CreateObject("host").AddComponent<Host>();
+    std::vector<int> steps;
+    auto token = std::make_shared<int>(0);
+    host.StartRoutine([](Host& owner, std::vector<int>& noted, std::shared_ptr<int> held) -> Routine {
+        // A named condition (see WaitUntil): its captures outlive the call inside it.
+        std::function<bool()> ready = [&owner, &noted, held] {
+            owner.engine().Destroy(owner.object());
+            noted.push_back(*held);  // the condition and its captures are still alive
+            return true;
+        };
+        co_await WaitUntil(std::move(ready));
+        noted.push_back(2);
+    }(host, steps, token));
+    Frames(2);
+    EXPECT_EQ(steps, (std::vector<int>{0})) << "stopped by its owner's destruction, never resumed";
+    EXPECT_EQ(engine().routines().Count(), 0u);
+    EXPECT_EQ(token.use_count(), 1) << "the routine and its condition were freed once";
 }
 
 TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutine)
