@@ -23,13 +23,17 @@ void Timers::Cancel(TimerId id)
     const auto matches = [id](const Timer& timer) { return timer.id == id; };
     std::erase_if(timed_, matches);
     std::erase_if(endOfFrame_, matches);
+    // A timer due in the step that runs now, not reached yet, stays silent.
+    for (Timer& timer : running_)
+        if (timer.id == id) timer.call = nullptr;
 }
 
 bool Timers::IsPending(TimerId id) const
 {
     const auto matches = [id](const Timer& timer) { return timer.id == id; };
     return std::any_of(timed_.begin(), timed_.end(), matches) ||
-           std::any_of(endOfFrame_.begin(), endOfFrame_.end(), matches);
+           std::any_of(endOfFrame_.begin(), endOfFrame_.end(), matches) ||
+           std::any_of(running_.begin(), running_.end(), [id](const Timer& timer) { return timer.id == id && timer.call; });
 }
 
 void Timers::Advance(double gameTime, double realTime)
@@ -43,13 +47,21 @@ void Timers::Advance(double gameTime, double realTime)
         due.push_back(std::move(timer));
         return true;
     });
-    for (Timer& timer : due) timer.call();
+    RunDue(std::move(due));
 }
 
-void Timers::RunEndOfFrame()
+void Timers::RunEndOfFrame() { RunDue(std::exchange(endOfFrame_, {})); }
+
+void Timers::RunDue(std::vector<Timer> due)
 {
-    std::vector<Timer> due = std::exchange(endOfFrame_, {});
-    for (Timer& timer : due) timer.call();
+    // Kept where Cancel sees them: an earlier timer of the step may cancel a later one.
+    // Steps do not nest (a timer's call cannot start another step), so one list is enough.
+    running_ = std::move(due);
+    for (std::size_t i = 0; i < running_.size(); ++i) {
+        std::function<void()> call = std::exchange(running_[i].call, nullptr);
+        if (call) call();
+    }
+    running_.clear();
 }
 
 }  // namespace Zorvikon

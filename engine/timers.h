@@ -38,7 +38,10 @@ private:
         std::function<void()> call;
     };
 
+    void RunDue(std::vector<Timer> due);
+
     std::vector<Timer> timed_;
+    std::vector<Timer> running_;  // the step being run
     std::vector<Timer> endOfFrame_;
     double gameTime_ = 0.0;
     double realTime_ = 0.0;

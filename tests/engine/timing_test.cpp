@@ -1,4 +1,7 @@
 // Frame time, physics steps, calls by name and timers.
+#include <string>
+#include <vector>
+
 #include "tests/support/engine_fixture.h"
 
 namespace Zorvikon::Testing {
@@ -85,6 +88,28 @@ TEST_F(TimingTest, TimersCountGameOrRealTimeAndEndOfFrameCallsRunOnce)
     EXPECT_EQ(endOfFrame, 1);
     Frames(2, 0.1f);
     EXPECT_EQ(game, 1);
+}
+
+TEST_F(TimingTest, ATimerCancelledByAnEarlierOneOfTheSameStepDoesNotRun)
+{
+    std::vector<std::string> ran;
+    TimerId later = 0;
+    TimerId laterAtEnd = 0;
+    engine().timers().After(0.0, TimeKind::Game, [&] {
+        ran.push_back("first");
+        engine().timers().Cancel(later);
+    });
+    later = engine().timers().After(0.0, TimeKind::Game, [&] { ran.push_back("cancelled"); });
+    engine().timers().AtEndOfFrame([&] {
+        ran.push_back("first at end");
+        EXPECT_TRUE(engine().timers().IsPending(laterAtEnd));
+        engine().timers().Cancel(laterAtEnd);
+        EXPECT_FALSE(engine().timers().IsPending(laterAtEnd));
+    });
+    laterAtEnd = engine().timers().AtEndOfFrame([&] { ran.push_back("cancelled at end"); });
+    Frames(2);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "first at end"}));
+    EXPECT_EQ(engine().timers().Count(), 0u);
 }
 
 TEST_F(TimingTest, ATimerAskedDuringAFrameCountsFromThatFrame)
