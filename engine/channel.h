@@ -76,12 +76,15 @@ public:
     {
         ChannelDetail::RaiseScope scope(depth_);
         if (scope.TooDeep()) return ChannelDetail::ReportTooDeep(name_);
+        // A text may be a reference into the replay buffer itself (raising its latest value
+        // again), which the push below can free: the callbacks get a copy of their own.
+        const T raised(value);
         if (replayBufferSize_ > 0) {
-            replay_.push_back(value);
+            replay_.push_back(raised);
             while (replay_.size() > replayBufferSize_) replay_.pop_front();
         }
         plain_.Invoke();
-        valued_.Invoke(value);
+        valued_.Invoke(raised);
     }
 
     const std::deque<T>& ReplayBuffer() const { return replay_; }

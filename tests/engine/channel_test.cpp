@@ -49,6 +49,19 @@ TEST_F(ChannelTest, TextChannelsCarryTextByReference)
     EXPECT_EQ(heard, "Ana \"B\"");
 }
 
+TEST_F(ChannelTest, RaisingTheLatestBufferedTextAgainHandsEveryCallbackThatText)
+{
+    // A buffer of one: the push of the raised value frees the entry it was read from.
+    TextChannel channel("names", 1);
+    channel.Raise(std::string("a long enough name to live on the heap"));
+    std::vector<std::string> heard;
+    channel.Register(TextChannel::ValueCallback([&heard](const std::string& text) { heard.push_back(text); }));
+    channel.Register(TextChannel::ValueCallback([&heard](const std::string& text) { heard.push_back(text); }));
+    heard.clear();
+    channel.Raise(channel.ReplayBuffer().back());
+    EXPECT_EQ(heard, (std::vector<std::string>(2, "a long enough name to live on the heap")));
+}
+
 TEST_F(ChannelTest, RaisingInsideItsOwnRaiseStopsAtADepthLimit)
 {
     VoidChannel channel("loop");
