@@ -43,7 +43,8 @@ public:
 
 private:
     std::string version_ = "0.1.0";
-    std::string bundleIdentifier_ = "com.zorvikon.glowpost";
+    // Neutral: each game sets its own.
+    std::string bundleIdentifier_ = "com.zorvikon.app";
     RuntimePlatform platform_ = RuntimePlatform::Desktop;
     bool isEditor_ = false;
     bool isDevelopmentBuild_;

@@ -42,6 +42,7 @@ void BuildPlayedScene(Engine& engine, GlowpostFlow& flow, const GlowpostFlowSetu
 
 void RegisterGlowpostFlow(Engine& engine, GlowpostFlow& flow, const GlowpostFlowSetup& setup)
 {
+    engine.application().SetBundleIdentifier(std::string(kBundleIdentifier));
     SceneManager& scenes = engine.scenes();
     scenes.Register(std::string(kBootScene), [&flow, setup](Engine& built) {
         flow = {};

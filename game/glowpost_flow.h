@@ -24,6 +24,8 @@ class View_InternalAdVideoPlayer;
 
 namespace Zorvikon::Glowpost {
 
+// The game's own identifier; its purchases' full ids begin with it.
+inline constexpr std::string_view kBundleIdentifier = "com.zorvikon.glowpost";
 inline constexpr std::string_view kBootScene = "Boot";
 inline constexpr std::string_view kTutorialScene = "Tutorial";
 inline constexpr std::string_view kGameScene = "Glowpost";

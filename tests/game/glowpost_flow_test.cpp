@@ -77,6 +77,12 @@ protected:
     std::vector<std::string> loaded;
 };
 
+TEST_F(GlowpostFlowTest, TheGameNamesItselfAndTheEngineDoesNot)
+{
+    EXPECT_EQ(engine().application().BundleIdentifier(), kBundleIdentifier);
+    EXPECT_EQ(Engine().application().BundleIdentifier().find("glowpost"), std::string::npos);
+}
+
 TEST_F(GlowpostFlowTest, TheTutorialIsTheFirstLevelAndIsPlayedOnce)
 {
     Frames(20);
