@@ -97,6 +97,9 @@ private:
     bool awaitingBuild_ = false;
     std::uint8_t droppedHooks_ = 0;
     std::array<int, HookCount> hookSlots_{-1, -1, -1};
+    // Its place in the engine's index of components by type (Engine::FindComponentsOfType).
+    std::uint32_t typeBucket_ = UINT32_MAX;
+    std::uint32_t typeSlot_ = 0;
     std::vector<RoutineId> routines_;
     std::vector<ScopedConnection> connections_;
 };

@@ -82,6 +82,7 @@ void Engine::DestroyEverything()
             if (Object* object = root.Get()) DestroyNow(*object);
     }
     objects_.clear();
+    objectHoles_ = 0;
 }
 
 void Engine::TearDown(Scene& scene)
@@ -228,10 +229,67 @@ void Engine::RemoveObject(Object& object)
 {
     if (Object* parent = object.parent_) std::erase(parent->children_, &object);
     for (Object* child : object.children_) child->parent_ = nullptr;
-    std::size_t slot = object.slot_;
-    std::unique_ptr<Object> owned = std::move(objects_[slot]);
-    objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(slot));
-    for (std::size_t i = slot; i < objects_.size(); ++i) objects_[i]->slot_ = i;
+    for (const auto& component : object.components_) Unindex(*component);
+    std::unique_ptr<Object> owned = std::move(objects_[object.slot_]);
+    ++objectHoles_;
+}
+
+void Engine::CompactObjects()
+{
+    if (objectHoles_ == 0 || objectHoles_ * 2 < objects_.size()) return;
+    std::erase(objects_, nullptr);
+    for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
+    objectHoles_ = 0;
+}
+
+// ---- the index of components by type -------------------------------------------------------
+
+void Engine::Index(Component& component)
+{
+    const std::type_index type(typeid(component));
+    auto [found, added] = bucketOfType_.try_emplace(type, static_cast<std::uint32_t>(typeBuckets_.size()));
+    if (added) typeBuckets_.push_back({type, {}});
+    std::vector<Component*>& members = typeBuckets_[found->second].members;
+    component.typeBucket_ = found->second;
+    component.typeSlot_ = static_cast<std::uint32_t>(members.size());
+    members.push_back(&component);
+}
+
+void Engine::Unindex(Component& component)
+{
+    if (component.typeBucket_ == UINT32_MAX) return;
+    std::vector<Component*>& members = typeBuckets_[component.typeBucket_].members;
+    Component* last = members.back();
+    members[component.typeSlot_] = last;
+    last->typeSlot_ = component.typeSlot_;
+    members.pop_back();
+    component.typeBucket_ = UINT32_MAX;
+}
+
+void Engine::CollectLive(const std::vector<Component*>& members, bool includeInactive, std::vector<Component*>& into)
+{
+    for (Component* component : members) {
+        if (component->destroyRequested_) continue;
+        const Object& object = *component->object_;
+        if (object.IsPendingDestroy() || (!includeInactive && !object.ActiveInHierarchy())) continue;
+        into.push_back(component);
+    }
+}
+
+void Engine::SortByPlace(std::vector<Component*>& components) const
+{
+    if (components.size() < 2) return;
+    const auto place = [](const Component* component) {
+        const auto& onObject = component->object_->components_;
+        std::size_t index = 0;
+        while (index < onObject.size() && onObject[index].get() != component) ++index;
+        return std::pair<std::size_t, std::size_t>(component->object_->slot_, index);
+    };
+    std::vector<std::pair<std::pair<std::size_t, std::size_t>, Component*>> keyed;
+    keyed.reserve(components.size());
+    for (Component* component : components) keyed.push_back({place(component), component});
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < keyed.size(); ++i) components[i] = keyed[i].second;
 }
 
 void Engine::DestroyPending()
@@ -241,6 +299,7 @@ void Engine::DestroyPending()
             Component* component = handle.Get();
             if (!component) continue;
             DestroyComponentNow(*component);
+            Unindex(*component);
             auto& owned = component->object_->components_;
             std::erase_if(owned, [component](const auto& candidate) { return candidate.get() == component; });
         }
@@ -276,7 +335,11 @@ void Unpublish(Engine& engine, std::size_t slot)
 
 // ---- component lifecycle -----------------------------------------------------------------
 
-void Engine::OnComponentAttached(Component& component) { RefreshComponent(component); }
+void Engine::OnComponentAttached(Component& component)
+{
+    Index(component);
+    RefreshComponent(component);
+}
 
 void Engine::RefreshComponent(Component& component)
 {
@@ -504,6 +567,7 @@ void Engine::ApplyStructuralChanges()
 {
     DestroyPending();
     CompactWalks();
+    CompactObjects();
     scenes_->ProcessPendingLoads();
 }
 

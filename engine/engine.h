@@ -138,19 +138,33 @@ public:
     std::uint64_t PlacementVersion() const { return placementVersion_; }
     void NotePlacementChanged() { ++placementVersion_; }
 
-    std::size_t ObjectCount() const { return objects_.size(); }
+    std::size_t ObjectCount() const { return objects_.size() - objectHoles_; }
     Object* FindObject(std::string_view name) const;
+    // In the order of their objects' creation, then of their place on the object. Looks at
+    // the components of the types that are a T only: each type of component is tested
+    // once per T, not each component.
     template <class T>
     std::vector<T*> FindComponentsOfType(bool includeInactive = false) const
     {
-        std::vector<T*> found;
-        for (const auto& object : objects_) {
-            if (object->IsPendingDestroy() || (!includeInactive && !object->ActiveInHierarchy())) continue;
-            for (const auto& component : object->Components())
-                if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsPendingDestroy())
-                    found.push_back(typed);
+        std::vector<signed char>& isA = typeMatches_[std::type_index(typeid(T))];
+        if (isA.size() < typeBuckets_.size()) isA.resize(typeBuckets_.size(), -1);
+        std::vector<Component*> found;
+        for (std::size_t bucket = 0; bucket < typeBuckets_.size(); ++bucket) {
+            const std::vector<Component*>& members = typeBuckets_[bucket].members;
+            if (members.empty()) continue;
+            if (isA[bucket] < 0) isA[bucket] = dynamic_cast<const T*>(members.front()) ? 1 : 0;
+            if (isA[bucket]) CollectLive(members, includeInactive, found);
         }
-        return found;
+        SortByPlace(found);
+        std::vector<T*> typed;
+        typed.reserve(found.size());
+        for (Component* component : found) {
+            if constexpr (requires(Component* base) { static_cast<T*>(base); })
+                typed.push_back(static_cast<T*>(component));
+            else
+                typed.push_back(dynamic_cast<T*>(component));
+        }
+        return typed;
     }
     template <class T>
     T* FindComponentOfType(bool includeInactive = false) const
@@ -203,6 +217,11 @@ private:
     friend class Scene;
 
     std::vector<Object*> RootObjectsOf(const Scene& scene) const;
+    void Index(Component& component);
+    void Unindex(Component& component);
+    static void CollectLive(const std::vector<Component*>& members, bool includeInactive, std::vector<Component*>& into);
+    void SortByPlace(std::vector<Component*>& components) const;
+    void CompactObjects();
 
     // Components and objects tell the engine about changes of their state.
     void OnComponentAttached(Component& component);
@@ -274,7 +293,19 @@ private:
     friend void SingleInstanceDetail::Publish(Component& manager, std::size_t slot);
     friend void SingleInstanceDetail::Unpublish(Engine& engine, std::size_t slot);
 
+    // In creation order; a removed object leaves a hole, closed at the apply point once
+    // holes are half the list, so removal costs O(1).
     std::vector<std::unique_ptr<Object>> objects_;
+    std::size_t objectHoles_ = 0;
+    // Live components by their exact type, each bucket in no particular order.
+    struct TypeBucket {
+        std::type_index type;
+        std::vector<Component*> members;
+    };
+    std::vector<TypeBucket> typeBuckets_;
+    std::unordered_map<std::type_index, std::uint32_t> bucketOfType_;
+    // Per type asked for: whether each bucket's type is one (1), is not (0), or untested.
+    mutable std::unordered_map<std::type_index, std::vector<signed char>> typeMatches_;
     std::vector<Component*> walks_[3];
     bool walksNeedCompaction_ = false;
     std::vector<Handle<Component>> firstFrameQueue_;

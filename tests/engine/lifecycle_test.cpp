@@ -178,6 +178,39 @@ TEST_F(LifecycleTest, TemplatesBuildFreshObjectsAtTheAskedPlace)
     EXPECT_EQ(journal.size(), 4u);
 }
 
+// A second kind of recorder, so a query for the base meets two types of component.
+class LoudRecorder : public Recorder {
+public:
+    using Recorder::Recorder;
+};
+
+TEST_F(LifecycleTest, FindComponentsOfTypeKeepsCreationOrderAcrossTypesAndRemovals)
+{
+    Object& first = engine().CreateObject("first");
+    Object& second = engine().CreateObject("second");
+    Object& third = engine().CreateObject("third");
+    // Added out of object order, and mixed in type, on purpose.
+    LoudRecorder& thirdLoud = third.AddComponent<LoudRecorder>("3");
+    Recorder& secondPlain = second.AddComponent<Recorder>("2");
+    Recorder& firstPlain = first.AddComponent<Recorder>("1a");
+    LoudRecorder& firstLoud = first.AddComponent<LoudRecorder>("1b");
+    second.AddComponent<Quiet>();
+    Object& doomed = engine().CreateObject("doomed");
+    doomed.AddComponent<LoudRecorder>("gone");
+    engine().Destroy(doomed);
+    Frames(1);
+    EXPECT_EQ(engine().FindComponentsOfType<Recorder>(),
+              (std::vector<Recorder*>{&firstPlain, &firstLoud, &secondPlain, &thirdLoud}));
+    EXPECT_EQ(engine().FindComponentsOfType<LoudRecorder>(), (std::vector<LoudRecorder*>{&firstLoud, &thirdLoud}));
+    engine().Destroy(firstLoud);
+    Object& later = engine().CreateObject("later");
+    LoudRecorder& laterLoud = later.AddComponent<LoudRecorder>("4");
+    Frames(1);
+    EXPECT_EQ(engine().FindComponentsOfType<LoudRecorder>(), (std::vector<LoudRecorder*>{&thirdLoud, &laterLoud}));
+    EXPECT_EQ(engine().FindComponentsOfType<Component>().size(), 5u);
+    EXPECT_EQ(engine().ObjectCount(), 4u);
+}
+
 TEST_F(LifecycleTest, FindComponentsOfTypeSkipsInactiveUnlessAsked)
 {
     engine().CreateObject("a").AddComponent<Quiet>();
