@@ -1,24 +1,11 @@
 #include "app/progress_store.h"
 
 #include "app/exit_codes.h"
-#include "engine/sqlite_settings_backend.h"
 
 namespace Zorvikon::App {
 
 std::filesystem::path ProgressStoreFile(const std::filesystem::path& dataDir) { return dataDir / "settings.db"; }
 std::filesystem::path ProgressBackupFolder(const std::filesystem::path& dataDir) { return dataDir / "backups"; }
-
-std::unique_ptr<SettingsStore> OpenProgressStore(const std::filesystem::path& dataDir, std::shared_ptr<const Clock> clock,
-                                             Backups backups)
-{
-    SqliteStoreOptions options;
-    options.backupFolder = ProgressBackupFolder(dataDir);
-    options.backupsKept = 3;
-    options.dailyBackups = backups == Backups::Daily;
-    options.clock = std::move(clock);
-    return std::make_unique<SettingsStore>(
-        std::make_unique<SqliteSettingsBackend>(ProgressStoreFile(dataDir), std::move(options)));
-}
 
 std::string CannotSaveNotice(const SaveStatus& status)
 {

@@ -1,5 +1,7 @@
 #include "app/sdl_keys.h"
 
+#include <SDL_mouse.h>
+
 namespace Zorvikon::App {
 namespace {
 
@@ -30,6 +32,16 @@ Key KeyFromSdl(SDL_Keycode code)
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
     default: return Key::Unknown;
+    }
+}
+
+int MouseButtonFromSdl(int sdlButton)
+{
+    switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    default: return -1;
     }
 }
 

@@ -1,4 +1,4 @@
-// The engine's key for what SDL reports a keyboard pressed.
+// The engine's key for what SDL reports a keyboard pressed, and its mouse button number.
 #pragma once
 
 #include <SDL_keycode.h>
@@ -9,5 +9,7 @@ namespace Zorvikon::App {
 
 // Key::Unknown for keys the engine does not name.
 Key KeyFromSdl(SDL_Keycode code);
+// 0 left, 1 right, 2 middle; -1 for the other buttons.
+int MouseButtonFromSdl(int sdlButton);
 
 }  // namespace Zorvikon::App

@@ -28,6 +28,7 @@
 #include "app/world_renderer.h"
 #include "engine/connection.h"
 #include "engine/frame_phase.h"
+#include "engine/input/desktop_gestures.h"
 #include "engine/input/key_input.h"
 #include "engine/input/text_input.h"
 #include "engine/input/touch_input.h"
@@ -35,6 +36,7 @@
 #include "engine/screen_capture.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/screen.h"
+#include "engine/ui/ui.h"
 #include "engine/ui/ui_input.h"
 
 namespace Zorvikon::App {
@@ -67,7 +69,7 @@ class WindowLoop {
 public:
     WindowLoop(Session& session, SDL_Window* window, SDL_Renderer* renderer, const ArtPaths& art)
         : session_(session), window_(window), renderer_(renderer), textures_(renderer, art.sprites, art.font),
-          ui_(renderer, textures_), world_(renderer), rumble_(std::make_shared<SdlRumbleDevice>())
+          ui_(renderer, textures_), world_(renderer), rumble_(std::make_shared<SdlRumbleDevice>()), gestures_(session.engine())
     {
         // Before the first frame, so the music it starts is heard.
         session_.UseDevices(std::make_shared<SdlAudioDevice>(), rumble_);
@@ -106,6 +108,7 @@ public:
             const Uint64 now = SDL_GetPerformanceCounter();
             const float seconds = static_cast<float>(static_cast<double>(now - last) / frequency);
             last = now;
+            gestures_.Update(session_.engine().time().RealTime() + seconds);
             const bool ending = quit_ || StopRequested() || (options.frames && frame + 1 == *options.frames);
             finalShot_ = ending && options.screenshot ? &*options.screenshot : nullptr;
             session_.Tick(std::min(seconds, kLongestFrameSeconds));
@@ -202,23 +205,33 @@ private:
                 NoteInput();
                 break;
             case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEBUTTONUP: {
                 // Touches also arrive as mouse clicks; they are handled as fingers below.
-                if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-                if (event.type == SDL_MOUSEBUTTONDOWN)
-                    touch.InjectDown(TouchInput::MouseIndex, FromWindow(static_cast<float>(event.button.x),
-                                                                              static_cast<float>(event.button.y)));
-                else
-                    touch.InjectUp(TouchInput::MouseIndex, FromWindow(static_cast<float>(event.button.x),
-                                                                            static_cast<float>(event.button.y)));
+                if (event.button.which == SDL_TOUCH_MOUSEID) break;
+                const glm::vec2 at = FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+                const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+                touch.InjectMouseButton(MouseButtonFromSdl(event.button.button), down, at);
+                NoteInput();
+                if (event.button.button != SDL_BUTTON_LEFT) break;
+                if (down) {
+                    touch.InjectDown(TouchInput::MouseIndex, at);
+                    gestures_.PointerDown(at);
+                } else {
+                    touch.InjectUp(TouchInput::MouseIndex, at);
+                    gestures_.PointerUp(at);
+                }
+                break;
+            }
+            case SDL_MOUSEMOTION: {
+                if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+                const glm::vec2 at = FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+                touch.InjectMousePosition(at);
+                if (!(event.motion.state & SDL_BUTTON_LMASK)) break;
+                touch.InjectMove(TouchInput::MouseIndex, at);
+                gestures_.PointerMove(at);
                 NoteInput();
                 break;
-            case SDL_MOUSEMOTION:
-                if (event.motion.which == SDL_TOUCH_MOUSEID || !(event.motion.state & SDL_BUTTON_LMASK)) break;
-                touch.InjectMove(TouchInput::MouseIndex,
-                                       FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
-                NoteInput();
-                break;
+            }
             case SDL_MOUSEWHEEL: {
                 if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
                 int x = 0;
@@ -226,12 +239,20 @@ private:
                 SDL_GetMouseState(&x, &y);
                 const float notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
                                                                                       : event.wheel.preciseY;
-                UiInput::Wheel(session_.engine(), FromWindow(static_cast<float>(x), static_cast<float>(y)), notches);
+                const glm::vec2 at = FromWindow(static_cast<float>(x), static_cast<float>(y));
+                // Over the UI the wheel scrolls what is there; over the world it pinches.
+                if (Ui::IsOverUi(session_.engine(), at))
+                    UiInput::Wheel(session_.engine(), at, notches);
+                else
+                    gestures_.Wheel(notches, at);
                 NoteInput();
                 break;
             }
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
+                // Either Ctrl held mirrors the pressing pointer about the centre: a pinch.
+                if (event.key.keysym.sym == SDLK_LCTRL || event.key.keysym.sym == SDLK_RCTRL)
+                    gestures_.MirrorKey(event.type == SDL_KEYDOWN);
                 const Key key = KeyFromSdl(event.key.keysym.sym);
                 if (event.type == SDL_KEYDOWN)
                     KeyInput::Of(session_.engine()).InjectDown(key, event.key.repeat != 0);
@@ -296,6 +317,7 @@ private:
     UiRenderer ui_;
     SdlWorldRenderer world_;
     std::shared_ptr<SdlRumbleDevice> rumble_;
+    DesktopGestures gestures_;
     float pixelsPerPoint_ = 1.0f;
     double lastInputTime_ = 0.0;
     bool quit_ = false;

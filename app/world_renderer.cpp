@@ -15,6 +15,8 @@ void SdlWorldRenderer::Draw(const RenderList& list)
             vertices_.push_back({{point.x, list.screenSize.y - point.y}, color, {0.0f, 0.0f}});
     }
     if (vertices_.empty()) return;
+    // Untextured geometry takes the draw blend mode; a material's alpha must show through.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 

@@ -1,6 +1,6 @@
 // Small stateless conveniences on colours, angles, vectors, transforms, fingers and boxes.
 //
-// The operations on the world (IsPositionInCollider, IsOutOfCamera, DrawBounds) are defined
+// The operations on the world (IsPositionInCollider, IsOutOfCamera, DrawBounds, Shake) are defined
 // in the core_world library, so programs that do not use them link no physics.
 #pragma once
 
@@ -14,6 +14,7 @@ namespace Zorvikon {
 
 class Camera;
 class Transform;
+class VirtualCamera;
 
 class Extension_Color {
 public:
@@ -59,6 +60,15 @@ public:
     // seconds: the bottom face's four (y = min), the top face's four, then the four
     // vertical edges.
     static void DrawBounds(const Bounds& bounds, const Color& color, float delay = 0.0f);
+};
+
+class Extension_VirtualCamera {
+public:
+    Extension_VirtualCamera() = delete;
+    // Sets the amplitude gain of the camera's noise stage to `intensity`, and back to 0
+    // after `time` seconds of game time, whatever was asked meanwhile; the frequency gain
+    // is left alone. A camera without a noise stage is an error and nothing changes.
+    static void Shake(VirtualCamera* vCam, float time, float intensity);
 };
 
 class Extension_Finger {

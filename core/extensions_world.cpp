@@ -1,9 +1,15 @@
 // The conveniences that reach into the world: physics, camera and debug lines.
 #include <array>
 
+#include <cmath>
+
+#include "core/extension_component.h"
 #include "core/extensions.h"
 #include "engine/camera/camera.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/camera/virtual_camera_noise.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/debug_lines.h"
 #include "engine/transform.h"
@@ -39,6 +45,30 @@ void Extension_Bounds::DrawBounds(const Bounds& bounds, const Color& color, floa
     for (const auto& face : {bottom, top})
         for (std::size_t i = 0; i < 4; ++i) DebugLines::Draw(engine, face[i], face[(i + 1) % 4], color, delay);
     for (std::size_t i = 0; i < 4; ++i) DebugLines::Draw(engine, bottom[i], top[i], color, delay);
+}
+
+void Extension_VirtualCamera::Shake(VirtualCamera* vCam, float time, float intensity)
+{
+    VirtualCameraNoise* noise = vCam ? vCam->Noise() : nullptr;
+    if (!noise) {
+        Log::Error("The virtual camera " + (vCam ? "\"" + vCam->Name() + "\" " : std::string()) +
+                   "has no noise component to shake.");
+        return;
+    }
+    if (!std::isfinite(intensity)) {
+        Log::Warning("A shake of \"" + vCam->Name() + "\" was asked with an intensity that is not a number; it is skipped.");
+        return;
+    }
+    // A shake that never ended would shake for good: a bad length ends it at the next frame.
+    if (!std::isfinite(time) || time < 0.0f) {
+        Log::Warning("A shake of \"" + vCam->Name() + "\" was asked for a time that is not a length; it ends at once.");
+        time = 0.0f;
+    }
+    noise->amplitudeGain = intensity;
+    // The reset outlives anything: it finds the stage again, and leaves a destroyed one be.
+    Extension_Component::DoDelayed(*noise, time, [stage = Handle<VirtualCameraNoise>(noise)] {
+        if (VirtualCameraNoise* alive = stage.Get()) alive->amplitudeGain = 0.0f;
+    });
 }
 
 }  // namespace Zorvikon

@@ -1,5 +1,6 @@
 #include "demos/demo_catalogue.h"
 
+#include "demos/camera_effects_demo.h"
 #include "demos/grid_merge_demo.h"
 #include "demos/palettes_demo.h"
 #include "demos/progression_demo.h"
@@ -18,6 +19,8 @@ const std::vector<DemoEntry>& DemoCatalogue()
          [] { return std::make_unique<ProgressionDemo>(); }},
         {"shop-floor", "customers wander a shop, seek weighted targets and queue at the counter; a ghost replays one",
          [] { return std::make_unique<ShopFloorDemo>(); }},
+        {"camera-and-effects", "a plaza to pinch, pan and shake, with faces, colour cycles, a sloshing bottle and a ghost trail",
+         [] { return std::make_unique<CameraEffectsDemo>(); }},
     };
     return catalogue;
 }

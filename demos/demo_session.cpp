@@ -1,6 +1,7 @@
 #include "demos/demo_session.h"
 
 #include "app/options.h"
+#include "engine/camera/camera_phase.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/world_view.h"
 
@@ -14,6 +15,7 @@ DemoSession::DemoSession(const App::SessionConfig& config, const DemoEntry& entr
 {
     engine_ = App::MakeSessionEngine(config);
     PhysicsWorld::Install(*engine_);
+    CameraPhase::Install(*engine_);
     WorldView::Install(*engine_);
     engine_->scenes().Register(name_, [this](Engine& engine) { demo_->Build(engine); });
     engine_->scenes().LoadScene(name_);

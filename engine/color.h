@@ -29,6 +29,17 @@ struct Color {
     }
 };
 
+// Equal but for float rounding: all four components (alpha included) differ by so little
+// that the distance between the two colours is under 1e-5. For "has the colour arrived".
+constexpr bool ApproximatelyEqual(const Color& x, const Color& y)
+{
+    const float dr = x.r - y.r;
+    const float dg = x.g - y.g;
+    const float db = x.b - y.b;
+    const float da = x.a - y.a;
+    return dr * dr + dg * dg + db * db + da * da < 1e-10f;
+}
+
 // Straight blend from `from` (t = 0) to `to` (t = 1); t is not clamped, so overshooting
 // easings can pass the ends.
 constexpr Color Lerp(const Color& from, const Color& to, float t)

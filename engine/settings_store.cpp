@@ -6,7 +6,6 @@
 
 #include "engine/log.h"
 #include "engine/number_text.h"
-#include "engine/sqlite_settings_backend.h"
 
 namespace Zorvikon {
 namespace {
@@ -23,11 +22,6 @@ std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""
 }  // namespace
 
 std::unique_ptr<SettingsStore> SettingsStore::InMemory() { return std::make_unique<SettingsStore>(nullptr); }
-
-std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::filesystem::path& file)
-{
-    return std::make_unique<SettingsStore>(std::make_unique<SqliteSettingsBackend>(file));
-}
 
 SettingsStore::SettingsStore(std::unique_ptr<SettingsBackend> backend) : backend_(std::move(backend))
 {

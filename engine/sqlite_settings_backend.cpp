@@ -502,4 +502,11 @@ void SqliteSettingsBackend::LogReports()
     for (const LogLine& line : reports) Log::Write(line.level, line.text);
 }
 
+// Beside the backend, so that a build with another kind of store (the browser's) swaps
+// this one file.
+std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::filesystem::path& file)
+{
+    return std::make_unique<SettingsStore>(std::make_unique<SqliteSettingsBackend>(file));
+}
+
 }  // namespace Zorvikon

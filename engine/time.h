@@ -9,6 +9,10 @@ class Time {
 public:
     // Frame time of the current frame in game seconds (scaled by the time scale).
     float DeltaTime() const { return deltaTime_; }
+    // Game frame time smoothed over the last frames: each frame moves it a fifth of the way
+    // to its own frame time (the first frame sets it), so one slow frame does not jolt what
+    // moves by it.
+    float SmoothDeltaTime() const { return smoothDeltaTime_; }
     // Frame time of the current frame in real seconds.
     float UnscaledDeltaTime() const { return unscaledDeltaTime_; }
     float TimeScale() const { return timeScale_; }
@@ -28,11 +32,15 @@ private:
         ++frameCount_;
         unscaledDeltaTime_ = unscaledSeconds;
         deltaTime_ = unscaledSeconds * timeScale_;
+        smoothDeltaTime_ = frameCount_ == 1 ? deltaTime_ : smoothDeltaTime_ + (deltaTime_ - smoothDeltaTime_) * kSmoothing;
         realTime_ += unscaledSeconds;
         gameTime_ += deltaTime_;
     }
 
+    static constexpr float kSmoothing = 0.2f;
+
     float deltaTime_ = 0.0f;
+    float smoothDeltaTime_ = 0.0f;
     float unscaledDeltaTime_ = 0.0f;
     float timeScale_ = 1.0f;
     float fixedDeltaTime_ = 0.02f;

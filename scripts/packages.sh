@@ -5,6 +5,7 @@ ZORVIKON_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
+  emscripten
 )
 
 zorvikon_install_packages() {

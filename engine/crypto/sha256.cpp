@@ -27,12 +27,4 @@ std::string Sha256Hex(std::string_view bytes)
     return text;
 }
 
-bool IsSha256Hex(std::string_view text)
-{
-    if (text.size() != 64) return false;
-    for (char digit : text)
-        if (!((digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f'))) return false;
-    return true;
-}
-
 }  // namespace Zorvikon

@@ -2,6 +2,7 @@
 #include "engine/input/touch_input.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/ui/screen.h"
@@ -82,8 +83,23 @@ void TouchInput::Apply(const Injected& input)
     }
 }
 
+void TouchInput::ApplyMouse()
+{
+    mouse_.pressed.fill(false);
+    mouse_.released.fill(false);
+    for (const InjectedMouse& input : std::exchange(mouse_.queue, {})) {
+        mouse_.position = input.position;
+        if (input.button < 0) continue;
+        const auto button = static_cast<std::size_t>(input.button);
+        if (input.down && !mouse_.held[button]) mouse_.pressed[button] = true;
+        if (!input.down && mouse_.held[button]) mouse_.released[button] = true;
+        mouse_.held[button] = input.down;
+    }
+}
+
 void TouchInput::Process()
 {
+    ApplyMouse();
     std::erase_if(fingers_, [](const Finger& finger) { return !finger.Set; });
     const float elapsed = engine_.time().UnscaledDeltaTime();
     for (Finger& finger : fingers_) {
@@ -97,6 +113,8 @@ void TouchInput::Process()
     for (const Injected& input : queue) Apply(input);
     std::vector<Finger> current = fingers_;
     for (const Finger& finger : current) Raise(FingerEvent::Update, finger);
+    std::erase_if(current, [](const Finger& finger) { return !finger.Set; });
+    if (!current.empty()) RaiseGesture(current);
 }
 
 float TouchInput::ScalingFactor() const
@@ -104,6 +122,30 @@ float TouchInput::ScalingFactor() const
     float dpi = Screen::Of(engine_).Dpi();
     float reference = settings_.referenceDpi;
     return dpi > 0.0f && reference > 0.0f ? dpi / reference : 1.0f;
+}
+
+namespace {
+bool IsMouseButton(int button) { return button >= 0 && button < TouchInput::MouseButtons; }
+}  // namespace
+
+void TouchInput::InjectMouseButton(int button, bool down, glm::vec2 screenPosition)
+{
+    if (IsMouseButton(button)) mouse_.queue.push_back({button, down, screenPosition});
+}
+
+bool TouchInput::GetMouseButton(int button) const
+{
+    return IsMouseButton(button) && mouse_.held[static_cast<std::size_t>(button)];
+}
+
+bool TouchInput::GetMouseButtonDown(int button) const
+{
+    return IsMouseButton(button) && mouse_.pressed[static_cast<std::size_t>(button)];
+}
+
+bool TouchInput::GetMouseButtonUp(int button) const
+{
+    return IsMouseButton(button) && mouse_.released[static_cast<std::size_t>(button)];
 }
 
 void TouchInput::Raise(FingerEvent event, const Finger& finger)

@@ -10,14 +10,19 @@
 // - up: the UI router releases (and may click), then OnFingerUp runs; a finger held at
 //   most tapSeconds that stayed within tapPixels of its start is a tap (OnFingerTap), one
 //   that moved further in that time is a swipe (OnFingerSwipe).
-// After that OnFingerUpdate runs for every finger in the list. A finger that came up stays
+// After that OnFingerUpdate runs for every finger in the list, then, while any finger
+// touches the screen, OnGesture once with the fingers touching. A finger that came up stays
 // in the list, with Set false, until the next frame's input phase.
+//
+// The mouse's buttons (0 left, 1 right, 2 middle) and pointer are also kept, as they were
+// at the input phase, for tools that follow the pointer itself.
 //
 //   TouchInput::Of(engine()).OnFingerTap().Subscribe({this, &MyComponent::OnTap});   // void OnTap(const Finger&)
 //   TouchInput& touch = TouchInput::Of(engine);
 //   touch.InjectDown(0, {540, 960}); touch.InjectUp(0, {540, 960}); engine.Tick(dt);
 #pragma once
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -36,7 +41,9 @@ enum class FingerEvent { Down, Update, Up, Tap, Swipe };
 class TouchInput : public EngineModule {
 public:
     using FingerEventList = Event<TouchInput, const Finger&>;
+    using GestureEventList = Event<TouchInput, const std::vector<Finger>&>;
     static constexpr int MouseIndex = -1;
+    static constexpr int MouseButtons = 3;
 
     struct Settings {
         float tapSeconds = 0.25f;
@@ -60,17 +67,31 @@ public:
     float ScalingFactor() const;
     // A finger's movement since the last frame in reference pixels.
     glm::vec2 ScaledDelta(const Finger& finger) const { return finger.ScreenDelta() / ScalingFactor(); }
+    // A finger's movement since it went down in reference pixels.
+    glm::vec2 ScaledSwipeDelta(const Finger& finger) const { return finger.SwipeScreenDelta() / ScalingFactor(); }
+    // How far (in reference pixels) a finger moves before it counts as swiping, not tapping.
+    float SwipeThreshold() const { return settings_.tapPixels; }
 
     FingerEventList& OnFingerDown() { return onDown_; }
     FingerEventList& OnFingerUpdate() { return onUpdate_; }
     FingerEventList& OnFingerUp() { return onUp_; }
     FingerEventList& OnFingerTap() { return onTap_; }
     FingerEventList& OnFingerSwipe() { return onSwipe_; }
+    GestureEventList& OnGesture() { return onGesture_; }
+
+    void InjectMouseButton(int button, bool down, glm::vec2 screenPosition);
+    void InjectMousePosition(glm::vec2 screenPosition) { mouse_.queue.push_back({-1, false, screenPosition}); }
+    // Held as of the last input phase; went down, or came up, in it.
+    bool GetMouseButton(int button) const;
+    bool GetMouseButtonDown(int button) const;
+    bool GetMouseButtonUp(int button) const;
+    glm::vec2 MousePosition() const { return mouse_.position; }
 
     // For tools that feed recorded fingers back: replace the finger list, and raise one of
-    // the events with a given finger.
+    // the events with a given finger, or the gesture event with given fingers.
     void ReplaceFingers(std::vector<Finger> fingers) { fingers_ = std::move(fingers); }
     void Raise(FingerEvent event, const Finger& finger);
+    void RaiseGesture(const std::vector<Finger>& touching) { onGesture_.Raise(touching); }
 
 private:
     struct Injected {
@@ -84,9 +105,20 @@ private:
         glm::vec2 position;
         int count;
     };
+    struct InjectedMouse {
+        int button;  // -1: the pointer moved
+        bool down;
+        glm::vec2 position;
+    };
+    struct MouseState {
+        std::array<bool, MouseButtons> held{}, pressed{}, released{};
+        glm::vec2 position{0.0f};
+        std::vector<InjectedMouse> queue;
+    };
 
     void Queue(FingerEvent kind, int index, glm::vec2 position) { queue_.push_back({kind, index, position}); }
     void Process();
+    void ApplyMouse();
     void Apply(const Injected& input);
     Finger* Find(int index);
     float TapDistance() const { return settings_.tapPixels * ScalingFactor(); }
@@ -97,6 +129,8 @@ private:
     std::vector<Finger> fingers_;
     std::map<int, LastTap> lastTaps_;
     FingerEventList onDown_, onUpdate_, onUp_, onTap_, onSwipe_;
+    GestureEventList onGesture_;
+    MouseState mouse_;
 };
 
 }  // namespace Zorvikon

@@ -13,7 +13,7 @@ void MeshRenderer::OnDisabled() { std::erase(WorldView::Of(engine()).meshes_, th
 
 Bounds MeshRenderer::WorldBounds() const
 {
-    const Bounds local = PrimitiveMesh(mesh).bounds;
+    const Bounds local = SourceMesh().bounds;
     const glm::mat4 model = transform().LocalToWorld();
     Bounds world{glm::vec3(model * glm::vec4(local.Min(), 1.0f)), glm::vec3(0.0f)};
     for (int corner = 1; corner < 8; ++corner) {

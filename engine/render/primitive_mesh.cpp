@@ -19,17 +19,6 @@ void AddOutward(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, g
     mesh.triangles.push_back({a, b, c});
 }
 
-void Finish(Mesh& mesh)
-{
-    glm::vec3 low(std::numeric_limits<float>::max());
-    glm::vec3 high(-std::numeric_limits<float>::max());
-    for (glm::vec3 vertex : mesh.vertices) {
-        low = glm::min(low, vertex);
-        high = glm::max(high, vertex);
-    }
-    mesh.bounds = Bounds::FromMinMax(low, high);
-}
-
 Mesh MakeBox()
 {
     Mesh mesh;
@@ -41,7 +30,7 @@ Mesh MakeBox()
         AddOutward(mesh, face[0], face[1], face[2], {0, 0, 0});
         AddOutward(mesh, face[0], face[2], face[3], {0, 0, 0});
     }
-    Finish(mesh);
+    mesh.RecalculateBounds();
     return mesh;
 }
 
@@ -93,7 +82,7 @@ Mesh MakeRound(float stretch)
             if (ring + 1 < last)
                 AddOutward(mesh, at(ring, segment + 1), at(ring + 1, segment + 1), at(ring + 1, segment), {0, 0, 0});
         }
-    Finish(mesh);
+    mesh.RecalculateBounds();
     return mesh;
 }
 
@@ -104,11 +93,26 @@ Mesh MakeQuad()
     // Facing -z: "inside" lies behind it.
     AddOutward(mesh, 0, 1, 2, {0, 0, 1});
     AddOutward(mesh, 0, 2, 3, {0, 0, 1});
-    Finish(mesh);
+    mesh.RecalculateBounds();
     return mesh;
 }
 
 }  // namespace
+
+void Mesh::RecalculateBounds()
+{
+    if (vertices.empty()) {
+        bounds = {};
+        return;
+    }
+    glm::vec3 low(std::numeric_limits<float>::max());
+    glm::vec3 high(-std::numeric_limits<float>::max());
+    for (glm::vec3 vertex : vertices) {
+        low = glm::min(low, vertex);
+        high = glm::max(high, vertex);
+    }
+    bounds = Bounds::FromMinMax(low, high);
+}
 
 const Mesh& PrimitiveMesh(PrimitiveType type)
 {

@@ -51,13 +51,15 @@ Color Shade(Color color, float light) { return {color.r * light, color.g * light
 
 void AddMesh(const MeshRenderer& renderer, const Projection& camera, const WorldView& view, RenderList& list)
 {
-    const Mesh& mesh = PrimitiveMesh(renderer.mesh);
+    const Mesh& mesh = renderer.SourceMesh();
     const glm::mat4 model = renderer.transform().LocalToWorld();
     // A mirroring scale turns the winding, and so the normals, inside out.
     const float turn = glm::determinant(glm::mat3(model)) < 0.0f ? -1.0f : 1.0f;
-    std::vector<glm::vec3> world(mesh.vertices.size());
-    for (std::size_t i = 0; i < world.size(); ++i) world[i] = glm::vec3(model * glm::vec4(mesh.vertices[i], 1.0f));
+    std::vector<glm::vec3> world;
+    renderer.DrawnVertices(world);
+    for (glm::vec3& vertex : world) vertex = glm::vec3(model * glm::vec4(vertex, 1.0f));
     for (const auto& triangle : mesh.triangles) {
+        if (triangle[0] >= world.size() || triangle[1] >= world.size() || triangle[2] >= world.size()) continue;
         const glm::vec3 a = world[triangle[0]];
         const glm::vec3 b = world[triangle[1]];
         const glm::vec3 c = world[triangle[2]];

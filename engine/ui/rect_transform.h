@@ -37,6 +37,9 @@ public:
     // The element's rectangle in its parent's units and their mapping to screen pixels (see
     // UiSpace): what sizes its children are measured in. Empty under no canvas.
     std::optional<UiSpace> LayoutSpace() const;
+    // Moves the element (its anchored position; anchors stay) so its pivot sits at that
+    // screen point. Nothing for an element under no canvas, or a canvas itself.
+    void MovePivotTo(glm::vec2 screenPoint);
 };
 
 }  // namespace Zorvikon

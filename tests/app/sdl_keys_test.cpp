@@ -1,6 +1,7 @@
 // What the window front-end makes of the keys SDL reports.
 #include "app/sdl_keys.h"
 
+#include <SDL_mouse.h>
 #include <gtest/gtest.h>
 
 namespace Zorvikon::App {
@@ -19,6 +20,14 @@ TEST(SdlKeys, EachReportedKeyBecomesTheEngineKeyOfTheSameName)
                              Case{SDLK_LEFT, Key::Left}, Case{SDLK_DOWN, Key::Down}, Case{SDLK_F13, Key::Unknown},
                              Case{SDLK_LSHIFT, Key::Unknown}})
         EXPECT_EQ(KeyFromSdl(test.code), test.key) << test.code;
+}
+
+TEST(SdlKeys, MouseButtonsCountLeftRightMiddle)
+{
+    EXPECT_EQ(MouseButtonFromSdl(SDL_BUTTON_LEFT), 0);
+    EXPECT_EQ(MouseButtonFromSdl(SDL_BUTTON_RIGHT), 1);
+    EXPECT_EQ(MouseButtonFromSdl(SDL_BUTTON_MIDDLE), 2);
+    EXPECT_EQ(MouseButtonFromSdl(SDL_BUTTON_X1), -1);
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 // The conveniences on the world: colliders at a position, whether a camera shows a
-// transform, and the edges of a box as debug lines.
+// transform, the edges of a box as debug lines, and camera shakes.
+#include <limits>
+
 #include "core/extensions.h"
 #include "engine/camera/camera.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/camera/virtual_camera_aim.h"
+#include "engine/camera/virtual_camera_noise.h"
 #include "engine/physics/collider.h"
 #include "engine/render/debug_lines.h"
 #include "engine/ui/screen.h"
@@ -73,6 +78,88 @@ TEST_F(ExtensionWorldTest, DrawBoundsDrawsTheBottomTheTopAndTheUprightEdges)
         EXPECT_EQ(line.color, Color::Cyan());
         EXPECT_DOUBLE_EQ(line.until, engine().time().GameTime() + 1.5f);
     }
+}
+
+class ShakeTest : public EngineTest {
+protected:
+    ShakeTest()
+    {
+        Object& object = engine().CreateObject("Shot");
+        shot = &object.AddComponent<VirtualCamera>();
+        noise = &object.AddComponent<VirtualCameraNoise>();
+        noise->amplitudeGain = 0.0f;
+        noise->frequencyGain = 0.7f;
+        Frames(1);
+    }
+
+    VirtualCamera* shot = nullptr;
+    VirtualCameraNoise* noise = nullptr;
+};
+
+TEST_F(ShakeTest, RaisesTheAmplitudeForItsTimeAndLeavesTheFrequencyAlone)
+{
+    Extension_VirtualCamera::Shake(shot, 0.5f, 3.0f);
+    EXPECT_EQ(noise->amplitudeGain, 3.0f);
+    Frames(4, 0.1f);
+    EXPECT_EQ(noise->amplitudeGain, 3.0f);
+    Frames(1, 0.1f);  // 0.5 s of game time
+    EXPECT_EQ(noise->amplitudeGain, 0.0f);
+    EXPECT_EQ(noise->frequencyGain, 0.7f);
+}
+
+TEST_F(ShakeTest, TheFirstShakesResetEndsASecondOneEarly)
+{
+    Extension_VirtualCamera::Shake(shot, 1.0f, 2.0f);
+    Frames(5, 0.1f);
+    Extension_VirtualCamera::Shake(shot, 1.0f, 4.0f);
+    EXPECT_EQ(noise->amplitudeGain, 4.0f);
+    Frames(5, 0.1f);  // the first shake's time is up
+    EXPECT_EQ(noise->amplitudeGain, 0.0f);
+}
+
+TEST_F(ShakeTest, ShakesThatCannotBeDoneChangeNothingAndSaySo)
+{
+    Object& plain = engine().CreateObject("Plain");
+    auto& still = plain.AddComponent<VirtualCamera>();
+    plain.AddComponent<VirtualCameraAim>();
+    Frames(1);
+    Extension_VirtualCamera::Shake(&still, 1.0f, 2.0f);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "The virtual camera \"Plain\" has no noise component to shake."));
+    Extension_VirtualCamera::Shake(nullptr, 1.0f, 2.0f);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "The virtual camera has no noise component to shake."));
+    noise->SetEnabled(false);
+    Extension_VirtualCamera::Shake(shot, 1.0f, 2.0f);
+    EXPECT_EQ(noise->amplitudeGain, 0.0f);
+    EXPECT_EQ(log.CountOf(LogLevel::Error), 3u);
+}
+
+TEST_F(ShakeTest, DegenerateTimesAndIntensitiesNeverLeaveTheCameraShakingOrNotANumber)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    const struct {
+        float time;
+        float intensity;
+        float during;  // the amplitude gain right after
+    } cases[] = {
+        {nan, 2.0f, 2.0f}, {infinity, 2.0f, 2.0f}, {-1.0f, 2.0f, 2.0f},  // end at the next frame
+        {1.0f, nan, 0.0f}, {1.0f, infinity, 0.0f},                       // skipped
+        {0.0f, 2.0f, 2.0f},
+    };
+    for (const auto& c : cases) {
+        Extension_VirtualCamera::Shake(shot, c.time, c.intensity);
+        EXPECT_EQ(noise->amplitudeGain, c.during) << c.time << " " << c.intensity;
+        Frames(1, 0.1f);
+        EXPECT_EQ(noise->amplitudeGain, 0.0f) << c.time << " " << c.intensity;
+    }
+}
+
+TEST_F(ShakeTest, AResetDueAfterTheCameraIsGoneDoesNothing)
+{
+    Extension_VirtualCamera::Shake(shot, 0.5f, 2.0f);
+    engine().Destroy(shot->object());
+    Frames(10, 0.1f);  // the reset comes due with no camera to reach
+    EXPECT_EQ(log.CountOf(LogLevel::Error), 0u);
 }
 
 }  // namespace

@@ -44,6 +44,22 @@ TEST_F(DemosProcess, TheListNamesEveryDemo)
     EXPECT_NE(result.out.find("grid-merge  "), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("palettes  "), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("shop-floor  "), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("camera-and-effects  "), std::string::npos) << result.out;
+}
+
+TEST_F(DemosProcess, HeadlessTheCameraDemoZoomsAndPansAndReportsTheCamera)
+{
+    nlohmann::json summary = Summary({"--demo", "camera-and-effects", "--headless", "--frames", "300"});
+    EXPECT_EQ(summary["demo"], "camera-and-effects");
+    // Widened to fit, then pinched closer: narrower than where it started.
+    const float fieldOfView = summary["fieldOfView"].get<float>();
+    EXPECT_GE(fieldOfView, 14.0f);
+    EXPECT_LT(fieldOfView, 34.0f);
+    ASSERT_EQ(summary["cameraPosition"].size(), 3u);
+    ASSERT_EQ(summary["panned"].size(), 2u);
+    EXPECT_LT(summary["panned"][0].get<float>(), -0.5f);  // the finger went right
+    EXPECT_EQ(summary["shakes"], 1);
+    EXPECT_GT(summary["strongestWobble"].get<float>(), 0.0f);
 }
 
 TEST_F(DemosProcess, AnUnknownDemoOrOptionIsRefusedWithTheWayOut)

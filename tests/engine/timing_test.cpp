@@ -42,6 +42,20 @@ TEST_F(TimingTest, BadFrameTimesCountAsZero)
     EXPECT_EQ(engine().time().GameTime(), 0.0);
 }
 
+TEST_F(TimingTest, SmoothFrameTimeStartsAtTheFirstFrameAndTakesAFifthOfEachChange)
+{
+    engine().Tick(0.1f);
+    EXPECT_FLOAT_EQ(engine().time().SmoothDeltaTime(), 0.1f);
+    engine().Tick(0.6f);  // one slow frame moves it a fifth of the way
+    EXPECT_FLOAT_EQ(engine().time().SmoothDeltaTime(), 0.2f);
+    engine().time().SetTimeScale(0.5f);
+    engine().Tick(0.4f);  // game time: 0.2 s, already the smoothed value
+    EXPECT_FLOAT_EQ(engine().time().SmoothDeltaTime(), 0.2f);
+    engine().time().SetTimeScale(0.0f);
+    Frames(30, 0.1f);  // paused, it settles towards 0
+    EXPECT_LT(engine().time().SmoothDeltaTime(), 0.001f);
+}
+
 TEST_F(TimingTest, CallsByNameRunOnceOrRepeatAndCanBeCancelled)
 {
     Caller& caller = engine().CreateObject("c").AddComponent<Caller>();

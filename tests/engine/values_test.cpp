@@ -1,7 +1,8 @@
-// Small value helpers: number texts, calendar dates, random ranges and resource paths.
+// Small value helpers: colour equality, number texts, calendar dates, random ranges and resource paths.
 #include <cmath>
 #include <fstream>
 
+#include "engine/color.h"
 #include "engine/date_time.h"
 #include "engine/number_text.h"
 #include "engine/random.h"
@@ -79,6 +80,26 @@ TEST_F(ValuesTest, PlayersSeeSpansOfTimeInTheirTwoLargestUnits)
         {259200.0, "3 days"}, {1e12, "11.5M days 1 h"}, {INFINITY, "\u221e days"},
     };
     for (const Case& test : cases) EXPECT_EQ(DisplayDuration(test.seconds), test.text) << test.seconds;
+}
+
+TEST_F(ValuesTest, ColoursAreApproximatelyEqualOnlyUpToRounding)
+{
+    const Color base{0.2f, 0.4f, 0.6f, 1.0f};
+    const struct {
+        Color other;
+        bool equal;
+    } cases[] = {
+        {base, true},
+        {{0.2f + 4e-6f, 0.4f, 0.6f, 1.0f}, true},
+        {{0.2f, 0.4f, 0.6f, 1.0f - 4e-6f}, true},
+        {{0.2f + 2e-5f, 0.4f, 0.6f, 1.0f}, false},
+        {{0.2f, 0.4f, 0.6f, 0.5f}, false},  // alpha counts
+        {{0.2f, 0.4f, 0.61f, 1.0f}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ApproximatelyEqual(base, c.other), c.equal) << c.other.r << " " << c.other.a;
+        EXPECT_EQ(ApproximatelyEqual(c.other, base), c.equal);
+    }
 }
 
 TEST_F(ValuesTest, ParsingTakesOnlyWholeNumbers)

@@ -136,6 +136,73 @@ TEST_F(TouchInputTest, FingersCarryAgePositionsAndDensityScaledDistances)
     EXPECT_EQ(fingers.events, (std::vector<std::string>{"down 3", "up 3", "tap 3", "down 3", "up 3", "swipe 3"}));
 }
 
+TEST_F(TouchInputTest, TheGestureEventHandsOverTheFingersTouchingEachFrame)
+{
+    struct Gestures : Component {
+        std::vector<std::vector<int>> frames;  // the indexes heard, frame by frame
+        void Hear(const std::vector<Finger>& touching)
+        {
+            std::vector<int> indexes;
+            for (const Finger& finger : touching) indexes.push_back(finger.Index);
+            frames.push_back(indexes);
+        }
+    };
+    auto& gestures = engine().CreateObject("gestures").AddComponent<Gestures>();
+    TouchInput::Of(engine()).OnGesture().Subscribe({&gestures, &Gestures::Hear});
+    Frames(1);  // nobody touching: not raised
+    TouchInput::Of(engine()).InjectDown(4, {10, 10});
+    Frames(1);
+    TouchInput::Of(engine()).InjectDown(5, {90, 90});
+    Frames(2);
+    TouchInput::Of(engine()).InjectUp(4, {10, 10});
+    Frames(1);  // the lifted finger is listed, but not handed over as touching
+    TouchInput::Of(engine()).InjectUp(5, {90, 90});
+    Frames(2);
+    EXPECT_EQ(gestures.frames, (std::vector<std::vector<int>>{{4}, {4, 5}, {4, 5}, {5}}));
+}
+
+TEST_F(TouchInputTest, SwipesAreMeasuredInReferencePixelsAgainstTheThreshold)
+{
+    Screen::Of(engine()).SetDpi(400);  // two screen pixels a reference pixel
+    TouchInput::Of(engine()).InjectDown(6, {100, 100});
+    Frames(1);
+    TouchInput::Of(engine()).InjectMove(6, {100, 118});
+    Frames(1);
+    const Finger& finger = TouchInput::Of(engine()).Fingers().at(0);
+    EXPECT_EQ(TouchInput::Of(engine()).ScaledSwipeDelta(finger), glm::vec2(0, 9));
+    EXPECT_LT(glm::length(TouchInput::Of(engine()).ScaledSwipeDelta(finger)), TouchInput::Of(engine()).SwipeThreshold());
+    TouchInput::Of(engine()).Config().tapPixels = 8.0f;
+    EXPECT_GT(glm::length(TouchInput::Of(engine()).ScaledSwipeDelta(finger)), TouchInput::Of(engine()).SwipeThreshold());
+}
+
+TEST_F(TouchInputTest, MouseButtonsAndThePointerAreKeptAsOfTheInputPhase)
+{
+    TouchInput::Of(engine()).InjectMousePosition({5, 5});
+    TouchInput::Of(engine()).InjectMouseButton(0, true, {10, 20});
+    TouchInput::Of(engine()).InjectMouseButton(7, true, {10, 20});  // no such button: ignored
+    EXPECT_FALSE(TouchInput::Of(engine()).GetMouseButton(0));
+    Frames(1);
+    EXPECT_TRUE(TouchInput::Of(engine()).GetMouseButton(0));
+    EXPECT_TRUE(TouchInput::Of(engine()).GetMouseButtonDown(0));
+    EXPECT_FALSE(TouchInput::Of(engine()).GetMouseButton(1));
+    EXPECT_FALSE(TouchInput::Of(engine()).GetMouseButton(7));
+    EXPECT_EQ(TouchInput::Of(engine()).MousePosition(), glm::vec2(10, 20));
+    TouchInput::Of(engine()).InjectMousePosition({40, 60});
+    Frames(1);
+    EXPECT_TRUE(TouchInput::Of(engine()).GetMouseButton(0));
+    EXPECT_FALSE(TouchInput::Of(engine()).GetMouseButtonDown(0));
+    EXPECT_EQ(TouchInput::Of(engine()).MousePosition(), glm::vec2(40, 60));
+    TouchInput::Of(engine()).InjectMouseButton(0, false, {41, 61});
+    TouchInput::Of(engine()).InjectMouseButton(2, true, {41, 61});
+    Frames(1);
+    EXPECT_FALSE(TouchInput::Of(engine()).GetMouseButton(0));
+    EXPECT_TRUE(TouchInput::Of(engine()).GetMouseButtonUp(0));
+    EXPECT_TRUE(TouchInput::Of(engine()).GetMouseButtonDown(2));
+    Frames(1);
+    EXPECT_FALSE(TouchInput::Of(engine()).GetMouseButtonUp(0));
+    EXPECT_TRUE(TouchInput::Of(engine()).GetMouseButton(2));
+}
+
 TEST_F(TouchInputTest, QuickTapsInARowCountUp)
 {
     Tap(0, {200, 200});

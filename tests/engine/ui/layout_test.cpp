@@ -113,6 +113,28 @@ TEST_F(LayoutTest, ACanvasWithAMaxAspectKeepsItsShapeInACentredColumn)
     EXPECT_NEAR(safe.height, 680.0f / 0.375f, 1e-2f);
 }
 
+TEST_F(LayoutTest, MovingThePivotToAScreenPointKeepsTheAnchorsAndCountsTheParentsScale)
+{
+    Screen::Of(engine()).SetSize(540, 960);  // scale 0.5
+    Object& panel = Element("panel", {100, 200}, {400, 400});
+    panel.transform().SetLocalScale({2.0f, 2.0f, 1.0f});
+    Object& child = engine().CreateObject("child", &panel);
+    auto& layout = child.AddComponent<RectTransform>();
+    layout.Place({1.0f, 0.0f}, {40, 20});
+    layout.pivot = {0.25f, 1.0f};
+    child.transform().SetLocalScale({3.0f, 3.0f, 1.0f});  // its own scale turns about the pivot
+    for (glm::vec2 point : {glm::vec2(300, 400), glm::vec2(0, 0), glm::vec2(537.5f, 12.25f)}) {
+        layout.MovePivotTo(point);
+        const Rect placed = layout.ScreenRect();
+        EXPECT_NEAR(placed.x + placed.width * 0.25f, point.x, 1e-3f);
+        EXPECT_NEAR(placed.y + placed.height, point.y, 1e-3f);
+        EXPECT_EQ(layout.anchorMin, glm::vec2(1.0f, 0.0f));
+    }
+    auto& loose = engine().CreateObject("loose").AddComponent<RectTransform>();
+    loose.MovePivotTo({10, 10});
+    EXPECT_EQ(loose.anchoredPosition, glm::vec2(0.0f));
+}
+
 TEST_F(LayoutTest, ElementOutsideAnyCanvasHasAnEmptyRectangle)
 {
     auto& layout = engine().CreateObject("loose").AddComponent<RectTransform>();
