@@ -6,9 +6,12 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/frame_fingerprint.h"
 #include "app/game_session.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
@@ -63,6 +66,9 @@ public:
 struct Page {
     std::unique_ptr<App::GameSession> session;
     double lastFrame = 0.0;
+    // A frame that looks as the one on the canvas is not drawn again (a phone's battery).
+    std::uint64_t shown = 0;
+    bool redraw = true;  // the canvas changed size, or a sprite finished loading
 };
 
 Page& ThePage()
@@ -116,8 +122,13 @@ void Frame()
     Engine& engine = page.session->engine();
     const float height = Screen::Of(engine).Height();
     const Color background = page.session->Background();
+    const std::vector<UiDrawItem> items = Ui::DrawList(engine);
+    const std::uint64_t fingerprint = App::FrameFingerprint(items, background);
+    if (!page.redraw && fingerprint == page.shown) return;
+    page.shown = fingerprint;
+    page.redraw = false;
     glowpost_begin(background.r, background.g, background.b);
-    for (const UiDrawItem& item : Ui::DrawList(engine)) DrawItem(item, height);
+    for (const UiDrawItem& item : items) DrawItem(item, height);
 }
 
 }  // namespace
@@ -134,7 +145,10 @@ EMSCRIPTEN_KEEPALIVE void glowpost_resize(float width, float height, float top, 
     Zorvikon::Screen& screen = Zorvikon::Screen::Of(ThePage().session->engine());
     screen.SetSize(width, height);
     screen.SetSafeArea({left, bottom, std::max(1.0f, width - left - right), std::max(1.0f, height - top - bottom)});
+    ThePage().redraw = true;
 }
+
+EMSCRIPTEN_KEEPALIVE void glowpost_redraw() { ThePage().redraw = true; }
 
 // phase: 0 down, 1 move, 2 up. finger: the touch's index, or -1 for the mouse.
 EMSCRIPTEN_KEEPALIVE void glowpost_pointer(int phase, int finger, float x, float y)
