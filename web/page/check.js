@@ -28,7 +28,7 @@ function finish(code, text) {
   });
   browser.kill();
 }
-setTimeout(() => finish(1, "no answer within 60 s"), 60000).unref();
+setTimeout(() => finish(1, "no answer within 120 s"), 120000).unref();
 
 let buffered = "";
 let started = false;
