@@ -1,14 +1,17 @@
 // The game in a browser page: the session driven by the page's animation frames, its UI
 // drawn on a canvas by the page's script (index.html), pointers and touches as fingers, the
-// page's visibility as the app's pause and focus, sounds through Web Audio, and progress in
-// the page's local storage.
+// page's visibility as the app's pause and focus, keys as the engine's keys, sounds through
+// Web Audio, and progress in the page's local storage.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <cstdlib>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/frame_fingerprint.h"
@@ -16,6 +19,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
 #include "engine/haptics/haptics.h"
+#include "engine/input/key_input.h"
 #include "engine/input/touch_input.h"
 #include "engine/log.h"
 #include "engine/ui/canvas.h"
@@ -110,6 +114,27 @@ void DrawItem(const UiDrawItem& item, float screenHeight)
     if (item.clip) glowpost_unclip();
 }
 
+// The engine's key for the page's KeyboardEvent.code ("Space", "KeyA", "Digit7", "F5").
+Key KeyFromCode(std::string_view code)
+{
+    static constexpr std::pair<std::string_view, Key> kNamed[] = {
+        {"Space", Key::Space},       {"Enter", Key::Enter},         {"NumpadEnter", Key::Enter},
+        {"Escape", Key::Escape},     {"Backspace", Key::Backspace}, {"Tab", Key::Tab},
+        {"ArrowLeft", Key::Left},    {"ArrowRight", Key::Right},    {"ArrowUp", Key::Up},
+        {"ArrowDown", Key::Down}};
+    for (const auto& [name, key] : kNamed)
+        if (code == name) return key;
+    if (code.size() == 4 && code.substr(0, 3) == "Key" && code[3] >= 'A' && code[3] <= 'Z')
+        return static_cast<Key>(static_cast<int>(Key::A) + (code[3] - 'A'));
+    if (code.size() == 6 && code.substr(0, 5) == "Digit" && code[5] >= '0' && code[5] <= '9')
+        return static_cast<Key>(static_cast<int>(Key::Digit0) + (code[5] - '0'));
+    if (code.size() >= 2 && code.size() <= 3 && code[0] == 'F') {
+        const int number = std::atoi(std::string(code.substr(1)).c_str());
+        if (number >= 1 && number <= 12) return static_cast<Key>(static_cast<int>(Key::F1) + number - 1);
+    }
+    return Key::Unknown;
+}
+
 void Frame()
 {
     Page& page = ThePage();
@@ -160,6 +185,19 @@ EMSCRIPTEN_KEEPALIVE void glowpost_pointer(int phase, int finger, float x, float
     if (phase == 0) touch.InjectDown(finger, where);
     if (phase == 1) touch.InjectMove(finger, where);
     if (phase == 2) touch.InjectUp(finger, where);
+}
+
+// down: 1 pressed, 0 released; repeat: held down and repeating.
+EMSCRIPTEN_KEEPALIVE void glowpost_key(int down, const char* code, int repeat)
+{
+    if (!ThePage().session) return;
+    const Zorvikon::Key key = Zorvikon::Web::KeyFromCode(code);
+    if (key == Zorvikon::Key::Unknown) return;
+    Zorvikon::KeyInput& keys = Zorvikon::KeyInput::Of(ThePage().session->engine());
+    if (down)
+        keys.InjectDown(key, repeat != 0);
+    else
+        keys.InjectUp(key);
 }
 
 EMSCRIPTEN_KEEPALIVE void glowpost_visible(int visible)
