@@ -63,6 +63,16 @@ TEST_F(BehaviourAgentTest, TheSearchByDistanceTakesTheNearestSeenTargetAndTheEar
     }
 }
 
+TEST_F(BehaviourAgentTest, TheSearchByDistanceAndWeightsGoesByDistanceAlone)
+{
+    manager->_findMethod = Manager_Agents::FindMethod::DistanceAndWeights;
+    Object& near = SubscribedTarget("Near", kAway + glm::vec3(2, 0, 0), 1);
+    SubscribedTarget("Heavy", kAway + glm::vec3(9, 0, 0), 1000);
+    Behaviour_Agent& agent = Agent();
+    Seconds(0.6f);
+    EXPECT_EQ(agent.Destination(), &near);
+}
+
 TEST_F(BehaviourAgentTest, TheSearchByWeightIgnoresDistance)
 {
     manager->_findMethod = Manager_Agents::FindMethod::Weight;
