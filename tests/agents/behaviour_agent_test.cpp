@@ -158,6 +158,27 @@ TEST_F(BehaviourAgentTest, ADeactivatedTargetIsReachedAtOnceAndDroppedFromTheLis
     EXPECT_TRUE(manager->_targets.empty()) << "the arrival cleaned the list";
 }
 
+TEST_F(BehaviourAgentTest, ATargetThatDiesIsLostNotReached)
+{
+    Object& shelf = Target("Shelf", kAway + glm::vec3(6, 0, 0));
+    manager->AddTarget(shelf.transform());
+    Behaviour_Agent& agent = Agent();
+    agent._moveSpeed = 2.0f;
+    agent._followTargetTime = 2.0f;
+    Reports reports(agent);
+    Seconds(0.6f);
+    ASSERT_EQ(agent.Destination(), &shelf);
+    engine().Destroy(shelf);
+    Frames(2);
+    EXPECT_EQ(agent.Destination(), nullptr);
+    EXPECT_FALSE(agent.GetComponent<PathAgent>()->HasDestination()) << "it stops heading there";
+    EXPECT_EQ(reports.reached, 0);
+    EXPECT_TRUE(manager->GetTargets().empty());
+    Seconds(2.0f);
+    EXPECT_EQ(reports.lost, 1);
+    EXPECT_TRUE(agent.IsLookingForTarget());
+}
+
 TEST_F(BehaviourAgentTest, AStandingAgentArrivesAtEveryStuckCheck)
 {
     Behaviour_Agent& agent = Agent();
