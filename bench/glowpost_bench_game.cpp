@@ -10,7 +10,7 @@
 namespace Zorvikon::Bench {
 
 GlowpostBenchGame::GlowpostBenchGame(std::unique_ptr<SettingsStore> settings, const std::filesystem::path& dataDir,
-                                     const Glowpost::GlowpostSceneSetup& setup)
+                                     const Glowpost::GlowpostSceneSetup& setup, bool withScreen)
 {
     Engine::Config config;
     config.settings = std::move(settings);
@@ -20,9 +20,9 @@ GlowpostBenchGame::GlowpostBenchGame(std::unique_ptr<SettingsStore> settings, co
     AddStandardModules(*engine_);
     PlatformServices::Of(*engine_).SetDataDirectory(dataDir);
     RegisterServiceStartHooks(*engine_);
-    engine_->scenes().Register("Glowpost", [this, setup](Engine& engine) {
+    engine_->scenes().Register("Glowpost", [this, setup, withScreen](Engine& engine) {
         scene_ = Glowpost::BuildGlowpostScene(engine, setup);
-        screen_ = Glowpost::BuildGlowpostScreen(engine, scene_);
+        if (withScreen) screen_ = Glowpost::BuildGlowpostScreen(engine, scene_);
     });
     engine_->scenes().LoadScene("Glowpost");
 }

@@ -17,9 +17,11 @@ inline constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 class GlowpostBenchGame {
 public:
-    // `dataDir` takes the analytics lines; `setup` lets a benchmark shorten levels.
+    // `dataDir` takes the analytics lines; `setup` lets a benchmark shorten levels; without
+    // the screen only the scene is built (a tap still reaches the player through the scene's
+    // tap input).
     GlowpostBenchGame(std::unique_ptr<SettingsStore> settings, const std::filesystem::path& dataDir,
-                      const Glowpost::GlowpostSceneSetup& setup = {});
+                      const Glowpost::GlowpostSceneSetup& setup = {}, bool withScreen = true);
 
     Engine& engine() { return *engine_; }
     const Glowpost::GlowpostScene& scene() const { return scene_; }
