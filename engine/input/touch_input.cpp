@@ -6,7 +6,6 @@
 
 #include "engine/engine.h"
 #include "engine/ui/screen.h"
-#include "engine/ui/ui.h"
 #include "engine/ui/ui_input.h"
 
 namespace Zorvikon {
@@ -41,14 +40,14 @@ void TouchInput::Apply(const Injected& input)
             fresh.Set = true;
             fresh.Down = true;
             fresh.StartScreenPosition = fresh.LastScreenPosition = fresh.ScreenPosition = input.position;
-            fresh.StartedOverGui = Ui::IsOverUi(engine_, input.position);
+            // One hit test serves both: the control pressed and whether the finger is over the UI.
+            fresh.StartedOverGui = UiInput::PointerDown(engine_, input.index, input.position);
             if (auto last = lastTaps_.find(input.index); last != lastTaps_.end()) {
                 bool quick = now - last->second.realTime <= settings_.tapSeconds;
                 bool near = glm::distance(last->second.position, input.position) <= TapDistance();
                 if (quick && near) fresh.TapCount = last->second.count;
             }
             fingers_.push_back(fresh);
-            UiInput::PointerDown(engine_, input.index, input.position);
             Finger copy = fresh;  // the list may change while the event runs
             Raise(FingerEvent::Down, copy);
             return;

@@ -74,7 +74,7 @@ bool FollowDrag(Engine& engine, UiInputState& state, int pointer, glm::vec2 scre
 
 }  // namespace
 
-void UiInput::PointerDown(Engine& engine, int pointer, glm::vec2 screenPosition)
+bool UiInput::PointerDown(Engine& engine, int pointer, glm::vec2 screenPosition)
 {
     UiInputState& state = State(engine);
     const Graphic* hit = Ui::HitTest(engine, screenPosition);
@@ -83,10 +83,11 @@ void UiInput::PointerDown(Engine& engine, int pointer, glm::vec2 screenPosition)
     LetGo(engine, pointer);
     state.drags.erase(pointer);
     if (ScrollView* view = ScrollViewOf(hit)) state.drags[pointer] = {view, screenPosition, screenPosition, false};
-    if (!control || !control->Interactable()) return;
+    if (!control || !control->Interactable()) return hit != nullptr;
     state.pressed[pointer] = control;
     control->SetPressed(true);
     control->OnPointerDrag(screenPosition);
+    return true;
 }
 
 void UiInput::PointerMove(Engine& engine, int pointer, glm::vec2 screenPosition)

@@ -26,7 +26,8 @@ class UiInput {
 public:
     static constexpr float DragStartPixels = 12.0f;
 
-    static void PointerDown(Engine& engine, int pointer, glm::vec2 screenPosition);
+    // True when the pointer went down over the UI (any raycast target, control or not).
+    static bool PointerDown(Engine& engine, int pointer, glm::vec2 screenPosition);
     static void PointerMove(Engine& engine, int pointer, glm::vec2 screenPosition);
     static void PointerUp(Engine& engine, int pointer, glm::vec2 screenPosition);
     static void Hover(Engine& engine, glm::vec2 screenPosition);

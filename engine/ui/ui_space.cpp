@@ -15,7 +15,11 @@ UiSpace UiSpace::OfCanvas(const Canvas& canvas)
 
 UiSpace UiSpace::OfChild(const UiSpace& parent, const Object& child)
 {
-    const RectTransform* layout = child.GetComponent<RectTransform>();
+    return OfChild(parent, child, child.GetComponent<RectTransform>());
+}
+
+UiSpace UiSpace::OfChild(const UiSpace& parent, const Object& child, const RectTransform* layout)
+{
     if (!layout) return parent;
     const Rect& area = parent.rect;
     glm::vec2 low = area.Min() + area.Size() * layout->anchorMin;

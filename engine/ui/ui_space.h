@@ -10,6 +10,7 @@ namespace Zorvikon {
 
 class Canvas;
 class Object;
+class RectTransform;
 
 struct UiSpace {
     Rect rect;                 // the element's own rectangle, before its scale
@@ -22,6 +23,8 @@ struct UiSpace {
     static UiSpace OfCanvas(const Canvas& canvas);
     // The space of `child`, placed inside `parent` (the space of its parent object).
     static UiSpace OfChild(const UiSpace& parent, const Object& child);
+    // The same with the child's layout already found (nullptr: it has none).
+    static UiSpace OfChild(const UiSpace& parent, const Object& child, const RectTransform* layout);
 };
 
 }  // namespace Zorvikon

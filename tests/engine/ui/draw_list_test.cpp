@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "tests/engine/ui/ui_fixture.h"
@@ -93,6 +94,50 @@ TEST_F(DrawListTest, HitTestTakesTheTopmostRaycastTarget)
     EXPECT_EQ(HitName({150, 150}), "panel");
     canvas.SetEnabled(false);
     EXPECT_FALSE(Ui::IsOverUi(engine(), {50, 50}));
+}
+
+// The hit test walks the hierarchy from the top instead of building the draw list; it must
+// still name what the list, read from its last item, names at every position.
+TEST_F(DrawListTest, HitTestAgreesWithTheDrawListReadFromTheTop)
+{
+    Object& list = Element("list", {100, 100}, {400, 300});
+    list.AddComponent<RectMask>();
+    list.AddComponent<Image>();
+    for (int row = 0; row < 5; ++row)  // rows run past the mask's bottom and top
+        Element("row " + std::to_string(row), {-50, -100 + row * 120}, {500, 100}, &list).AddComponent<Image>();
+    Object& inner = Element("inner mask", {200, 0}, {100, 400}, &list);
+    inner.AddComponent<RectMask>();
+    Element("in inner", {-100, 50}, {300, 100}, &inner).AddComponent<Image>();
+    Element("off", {0, 0}, {600, 600}, &inner).AddComponent<Image>().SetEnabled(false);
+    Object& asleep = Element("asleep", {0, 0}, {600, 600}, &list);
+    asleep.AddComponent<Image>();
+    asleep.SetActive(false);
+    Object& twice = Element("two graphics", {450, 350}, {200, 200});
+    twice.AddComponent<Image>();
+    twice.AddComponent<Text>().raycastTarget = false;
+    Object& nested = Element("nested canvas", {600, 0}, {200, 200});
+    nested.AddComponent<Canvas>();
+    Element("in nested", {50, 50}, {100, 100}, &nested).AddComponent<Image>();
+    Canvas& behind = engine().CreateObject("behind").AddComponent<Canvas>();
+    behind.sortingOrder = -2;
+    Element("backdrop", {0, 0}, {1080, 1920}, &behind.object()).AddComponent<Image>();
+    Canvas& front = engine().CreateObject("front").AddComponent<Canvas>();
+    front.sortingOrder = 3;
+    Element("popup", {500, 100}, {150, 150}, &front.object()).AddComponent<Image>();
+
+    for (float x = 0.0f; x <= 900.0f; x += 25.0f)
+        for (float y = 0.0f; y <= 600.0f; y += 25.0f) {
+            const std::vector<UiDrawItem> items = Ui::DrawList(engine());
+            const Graphic* expected = nullptr;
+            for (auto item = items.rbegin(); item != items.rend() && !expected; ++item)
+                if (item->graphic->raycastTarget && item->Reaches({x, y})) expected = item->graphic;
+            ASSERT_EQ(Ui::HitTest(engine(), {x, y}), expected) << x << "," << y;
+        }
+    // The layout above puts every kind of answer somewhere on the grid.
+    for (const auto& [position, name] : std::vector<std::pair<glm::vec2, std::string>>{
+             {{125, 150}, "row 1"}, {{375, 200}, "in inner"}, {{210, 300}, "row 2"}, {{120, 110}, "list"},
+             {{600, 500}, "two graphics"}, {{700, 100}, "in nested"}, {{550, 150}, "popup"}, {{50, 50}, "backdrop"}})
+        EXPECT_EQ(HitName(position), name) << position.x << "," << position.y;
 }
 
 }  // namespace
