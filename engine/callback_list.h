@@ -82,6 +82,9 @@ public:
         return live;
     }
     bool IsEmpty() const { return Count() == 0; }
+    // No callback was ever added or all were taken out: cheaper than IsEmpty, which also
+    // skips callbacks whose target is gone but not yet removed.
+    bool HasNoEntries() const { return !list_; }
 
     void Invoke(Args... args) const
     {

@@ -74,6 +74,8 @@ public:
 
     void Raise(Param value)
     {
+        // Raised every frame by some (a selfie's progress) while often nobody listens.
+        if (replayBufferSize_ == 0 && plain_.HasNoEntries() && valued_.HasNoEntries()) return;
         ChannelDetail::RaiseScope scope(depth_);
         if (scope.TooDeep()) return ChannelDetail::ReportTooDeep(name_);
         // A text may be a reference into the replay buffer itself (raising its latest value

@@ -40,6 +40,30 @@ TEST_F(ChannelTest, LateValueRegistrantsGetTheBufferOldestFirst)
     }
 }
 
+// Without a replay buffer a raise nobody hears returns at once; any one listener of
+// either kind must still hear it, also one that came after the last one left.
+TEST_F(ChannelTest, UnbufferedRaisesReachWhoeverListens)
+{
+    for (const bool plain : {true, false}) {
+        FloatChannel channel("progress", 0);
+        int heard = 0;
+        auto listen = [&] {
+            return plain ? channel.Register(FloatChannel::Callback([&heard] { ++heard; }))
+                         : channel.Register(FloatChannel::ValueCallback([&heard](float) { ++heard; }));
+        };
+        channel.Raise(1.0f);
+        {
+            Connection first = listen();
+            channel.Raise(2.0f);
+            first.Disconnect();
+        }
+        channel.Raise(3.0f);
+        Connection again = listen();
+        channel.Raise(4.0f);
+        EXPECT_EQ(heard, 2) << (plain ? "plain" : "value") << " listener";
+    }
+}
+
 TEST_F(ChannelTest, TextChannelsCarryTextByReference)
 {
     TextChannel channel("names");
