@@ -1,62 +1,58 @@
 // Slot table behind every handle.
 #include "engine/handle.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Zorvikon {
 namespace {
 
-struct Slot {
-    void* entity = nullptr;
-    std::uint32_t generation = 1;
-};
-
-struct Table {
-    std::vector<Slot> slots{Slot{}};  // slot 0 stays empty: the null handle
-    std::vector<std::uint32_t> free;
-};
-
-Table& TheTable()
+std::vector<std::uint32_t>& FreeSlots()
 {
-    static Table table;
-    return table;
+    // Leaked on purpose, like the slots: tear-down may still release entities.
+    static auto* free = new std::vector<std::uint32_t>();
+    return *free;
 }
 
 }  // namespace
 
+HandleTable::Slot* HandleTable::slots_ = nullptr;
+std::uint32_t HandleTable::size_ = 0;
+std::uint32_t HandleTable::capacity_ = 0;
+
 HandleTable::Id HandleTable::Acquire(void* entity)
 {
-    Table& table = TheTable();
+    std::vector<std::uint32_t>& free = FreeSlots();
     std::uint32_t index;
-    if (!table.free.empty()) {
-        index = table.free.back();
-        table.free.pop_back();
+    if (!free.empty()) {
+        index = free.back();
+        free.pop_back();
     } else {
-        index = static_cast<std::uint32_t>(table.slots.size());
-        table.slots.push_back(Slot{});
+        if (size_ == capacity_) {
+            const std::uint32_t grown = std::max<std::uint32_t>(64, capacity_ * 2);
+            auto* slots = new Slot[grown];
+            std::copy(slots_, slots_ + size_, slots);
+            delete[] slots_;
+            slots_ = slots;
+            capacity_ = grown;
+        }
+        if (size_ == 0) size_ = 1;  // slot 0 stays empty: the null handle
+        index = size_++;
+        slots_[index] = Slot{};
     }
-    table.slots[index].entity = entity;
-    return Id{index, table.slots[index].generation};
+    slots_[index].entity = entity;
+    return Id{index, slots_[index].generation};
 }
 
 void HandleTable::Release(Id id)
 {
-    Table& table = TheTable();
-    if (id.index == 0 || id.index >= table.slots.size()) return;
-    Slot& slot = table.slots[id.index];
+    if (id.index == 0 || id.index >= size_) return;
+    Slot& slot = slots_[id.index];
     if (slot.generation != id.generation) return;
     slot.entity = nullptr;
     ++slot.generation;
     if (slot.generation == 0) slot.generation = 1;  // generation 0 is never handed out
-    table.free.push_back(id.index);
-}
-
-void* HandleTable::Resolve(Id id)
-{
-    const Table& table = TheTable();
-    if (id.index == 0 || id.index >= table.slots.size()) return nullptr;
-    const Slot& slot = table.slots[id.index];
-    return slot.generation == id.generation ? slot.entity : nullptr;
+    FreeSlots().push_back(id.index);
 }
 
 }  // namespace Zorvikon

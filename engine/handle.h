@@ -19,7 +19,27 @@ public:
 
     static Id Acquire(void* entity);
     static void Release(Id id);
-    static void* Resolve(Id id);
+    // Inline: handles are resolved hundreds of times a frame, so a resolution is one bounds
+    // check and one generation compare, not a call. Slot 0 (the null handle's) is never
+    // live, and an empty table has no slot at all.
+    static void* Resolve(Id id)
+    {
+        if (id.index >= size_) return nullptr;
+        const Slot& slot = slots_[id.index];
+        return slot.generation == id.generation ? slot.entity : nullptr;
+    }
+
+private:
+    struct Slot {
+        void* entity = nullptr;
+        std::uint32_t generation = 1;
+    };
+    // A plain array, set up on the first Acquire and never freed: constant-initialised, so
+    // no entity made or destroyed during static set-up or tear-down can meet it unmade or
+    // gone. Defined once, in handle.cpp (a loaded module shares the program's).
+    static Slot* slots_;
+    static std::uint32_t size_;
+    static std::uint32_t capacity_;
 };
 
 // Base of everything a handle can name. Not copyable: identity is the slot.
