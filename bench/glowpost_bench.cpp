@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/allocation_counter.h"
+#include "bench/thread_cpu_clock.h"
 #include "bench/glowpost_bench_game.h"
 #include "tests/support/scratch_folder.h"
 #include "bench/timed_settings_backend.h"
@@ -20,7 +21,9 @@ namespace {
 
 using namespace Zorvikon;
 using Bench::GlowpostBenchGame;
-using Stopwatch = std::chrono::steady_clock;
+// Processor time: the selfie and idle frames are told apart by difference, which wall
+// time on a loaded machine blurs.
+using Stopwatch = Bench::ThreadCpuClock;
 
 // A selfie lasts a second; a limit keeps a broken loop from running forever.
 constexpr int kMostFramesOfASelfie = 600;

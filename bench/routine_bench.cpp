@@ -9,13 +9,16 @@
 #include <vector>
 
 #include "bench/allocation_counter.h"
+#include "bench/thread_cpu_clock.h"
 #include "bench/walk_subjects.h"
 #include "engine/engine.h"
 
 namespace {
 
 using namespace Zorvikon;
-using Stopwatch = std::chrono::steady_clock;
+// Processor time: the selfie and idle frames are told apart by difference, which wall
+// time on a loaded machine blurs.
+using Stopwatch = Bench::ThreadCpuClock;
 
 double Seconds(Stopwatch::duration elapsed) { return std::chrono::duration<double>(elapsed).count(); }
 
