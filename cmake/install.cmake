@@ -20,6 +20,8 @@ endforeach()
 list(REMOVE_DUPLICATES zorvikon_header_dirs)
 foreach(dir IN LISTS zorvikon_header_dirs)
   file(GLOB headers CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.h")
+  # A folder's *_internal.h is for its own sources only (the physics one names Bullet).
+  list(FILTER headers EXCLUDE REGEX "_internal\\.h$")
   install(FILES ${headers} DESTINATION include/zorvikon/${dir})
 endforeach()
 

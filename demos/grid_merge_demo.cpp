@@ -218,7 +218,8 @@ void GridMergeDemo::Build(Engine& engine)
                 if (GameManager* game = GameManager::instance.Get(*self)) game->AddCoins(worth);
                 self->engine().Destroy(*self);
             });
-            root.AddComponent<Rigidbody>();
+            // Moved by the merge inputs, never by the world.
+            root.AddComponent<Rigidbody>().SetKinematic(true);
             Object& body = engine.CreateObject("Body", &root);
             body.SetLayer(kBlockLayer);
             auto& collider = body.AddComponent<BoxCollider>();

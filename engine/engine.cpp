@@ -490,11 +490,13 @@ void Engine::RunFixedSteps(float seconds)
     while (fixedAccumulator_ + 1e-9 >= step && steps < kMaxFixedStepsPerFrame) {
         fixedAccumulator_ -= step;
         ++steps;
+        time_.inFixedStep_ = true;
         RunPhase(FramePhase::PreFixedStep);
         Walk(Component::FixedStepHook, [](Component& component) { component.OnFixedStep(); });
         RunPhase(FramePhase::FixedStep);
         RunPhase(FramePhase::PostFixedStep);
         routines_.ResumeFixedStep();
+        time_.inFixedStep_ = false;
     }
     if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = std::min(fixedAccumulator_, step);
     if (fixedAccumulator_ < 0.0) fixedAccumulator_ = 0.0;
@@ -547,6 +549,17 @@ void Engine::NotifyAll(Call call)
     for (const Handle<Component>& listener : listeners)
         if (Component* component = listener.Get(); component && component->live_ && !component->destroyRequested_)
             call(*component);
+}
+
+Engine::PlacementObserverId Engine::AddPlacementObserver(PlacementObserver observer)
+{
+    placementObservers_.emplace_back(nextPlacementObserverId_, std::move(observer));
+    return nextPlacementObserverId_++;
+}
+
+void Engine::RemovePlacementObserver(PlacementObserverId id)
+{
+    std::erase_if(placementObservers_, [id](const auto& entry) { return entry.first == id; });
 }
 
 void Engine::NotifyAppPause(bool paused)

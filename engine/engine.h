@@ -43,6 +43,9 @@ void Publish(Component& manager, std::size_t slot);
 void Unpublish(Engine& engine, std::size_t slot);
 }  // namespace SingleInstanceDetail
 
+// What changed about where an object is, for facilities that mirror placements.
+enum class PlacementChange { Moved, Reparented, Layer };
+
 class Engine {
 public:
     struct Config {
@@ -133,10 +136,17 @@ public:
     void Destroy(Object& object);
     void Destroy(Component& component);
 
-    // Rises whenever a transform, a parent or a layer changes: facilities that mirror
-    // placements (the physics world) sync only when it moved on.
-    std::uint64_t PlacementVersion() const { return placementVersion_; }
-    void NotePlacementChanged() { ++placementVersion_; }
+    // Facilities that mirror placements (the physics world) hear of every change of a
+    // transform, a parent or a layer, so they resync only what changed. A move is told once,
+    // for the object moved: its subtree moved with it.
+    using PlacementObserver = std::function<void(Object&, PlacementChange)>;
+    using PlacementObserverId = std::uint64_t;
+    PlacementObserverId AddPlacementObserver(PlacementObserver observer);
+    void RemovePlacementObserver(PlacementObserverId id);
+    void NotePlacementChanged(Object& object, PlacementChange change)
+    {
+        for (const auto& entry : placementObservers_) entry.second(object, change);
+    }
 
     std::size_t ObjectCount() const { return objects_.size() - objectHoles_; }
     Object* FindObject(std::string_view name) const;
@@ -329,7 +339,8 @@ private:
     const Scene* dyingScene_ = nullptr;
     bool dyingEverything_ = false;
     double fixedAccumulator_ = 0.0;
-    std::uint64_t placementVersion_ = 0;
+    std::vector<std::pair<PlacementObserverId, PlacementObserver>> placementObservers_;
+    PlacementObserverId nextPlacementObserverId_ = 1;
 };
 
 }  // namespace Zorvikon

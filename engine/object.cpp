@@ -39,7 +39,7 @@ void Object::SetLayer(int layer)
     }
     if (layer == layer_) return;
     layer_ = layer;
-    engine_.NotePlacementChanged();
+    engine_.NotePlacementChanged(*this, PlacementChange::Layer);
 }
 
 bool Object::IsDescendantOf(const Object& ancestor) const
@@ -82,7 +82,7 @@ void Object::SetParent(Object* parent, bool keepWorldPose)
         if (&parent->scene() != scene_)
             MoveToScene(*this, parent->scene(), [](Object& object, Scene& scene) { object.scene_ = &scene; });
     }
-    engine_.NotePlacementChanged();
+    engine_.NotePlacementChanged(*this, PlacementChange::Reparented);
     if (keepWorldPose) {
         transform_.SetPosition(position);
         transform_.SetRotation(rotation);

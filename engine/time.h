@@ -24,6 +24,11 @@ public:
     double RealTime() const { return realTime_; }
     // Frames begun so far; 0 before the first tick.
     std::int64_t FrameCount() const { return frameCount_; }
+    // Whether the engine is running a physics step (its fixed-step calls, the world's step,
+    // the routines waiting for it): code that moves things by a time step takes
+    // FixedDeltaTime then, DeltaTime otherwise. See StepSeconds.
+    bool InFixedStep() const { return inFixedStep_; }
+    float StepSeconds() const { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
 
 private:
     friend class Engine;
@@ -47,6 +52,7 @@ private:
     double gameTime_ = 0.0;
     double realTime_ = 0.0;
     std::int64_t frameCount_ = 0;
+    bool inFixedStep_ = false;
 };
 
 }  // namespace Zorvikon

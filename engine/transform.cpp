@@ -59,6 +59,6 @@ void Transform::SetRotation(glm::quat rotation)
     NoteChanged();
 }
 
-void Transform::NoteChanged() { owner_.engine().NotePlacementChanged(); }
+void Transform::NoteChanged() { owner_.engine().NotePlacementChanged(owner_, PlacementChange::Moved); }
 
 }  // namespace Zorvikon

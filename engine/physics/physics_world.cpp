@@ -1,252 +1,44 @@
+// The physics world: who is in it, what changed since the last sync, and the step.
 #include "engine/physics/physics_world.h"
 
-#include <btBulletDynamicsCommon.h>
-
 #include <algorithm>
-#include <cmath>
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/physics/collider.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/physics_internal.h"
 #include "engine/physics/rigidbody.h"
 
 namespace Zorvikon {
 
-// Our floats go to Bullet unconverted: the world is built against the single-precision
-// library, never the double one beside it.
-static_assert(sizeof(btScalar) == sizeof(float), "the physics world expects Bullet's single-precision build");
-
-// What the world keeps for one collider.
-struct PhysicsEntry {
-    Collider* collider = nullptr;
-    Rigidbody* body = nullptr;
-    std::uint64_t serial = 0;  // order of joining: overlap results follow it
-    std::size_t slot = 0;      // index in the world's list
-    ColliderShape built;
-    bool trigger = false;
-    bool shapeDirty = true;
-    glm::vec3 position{0.0f};
-    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-    std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btCollisionObject> object;
-};
-
-namespace {
-
-btVector3 ToBullet(glm::vec3 v) { return {v.x, v.y, v.z}; }
-glm::vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btQuaternion ToBullet(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
-
-PhysicsEntry* EntryOf(const btCollisionObject* object)
+PhysicsWorld::Impl::Impl()
 {
-    return object ? static_cast<PhysicsEntry*>(object->getUserPointer()) : nullptr;
+    world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
+    world.getPairCache()->setOverlapFilterCallback(&pairFilter);
 }
 
-bool IsFinite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
-std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& shape)
+PhysicsWorld::Impl::~Impl()
 {
-    switch (shape.kind) {
-    case ColliderShape::Kind::Box: return std::make_unique<btBoxShape>(ToBullet(shape.halfExtents));
-    case ColliderShape::Kind::Sphere: return std::make_unique<btSphereShape>(shape.radius);
-    case ColliderShape::Kind::Capsule: {
-        // Bullet measures the straight part between the two round ends.
-        const float straight = std::max(0.0f, shape.height - 2.0f * shape.radius);
-        if (shape.axis == 0) return std::make_unique<btCapsuleShapeX>(shape.radius, straight);
-        if (shape.axis == 2) return std::make_unique<btCapsuleShapeZ>(shape.radius, straight);
-        return std::make_unique<btCapsuleShape>(shape.radius, straight);
-    }
-    }
-    return nullptr;
+    for (auto& body : bodies)
+        if (body->rigid) world.removeRigidBody(body->rigid.get());
+    for (auto& entry : entries) DetachObject(*entry);
 }
 
-// Pairs of colliders that can never move against each other are not tracked at all.
-struct PairFilter : btOverlapFilterCallback {
-    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override
-    {
-        const auto* first = static_cast<const btCollisionObject*>(a->m_clientObject);
-        const auto* second = static_cast<const btCollisionObject*>(b->m_clientObject);
-        return !(first->isStaticObject() && second->isStaticObject());
-    }
-};
-
-bool Accepts(const PhysicsEntry* entry, LayerMask mask, QueryTriggers triggers)
+void PhysicsWorld::Impl::MarkDirty(PhysicsEntry& entry)
 {
-    if (!entry) return false;
-    // A destroyed collider leaves queries at once, as it leaves the frame's calls.
-    const Collider& collider = *entry->collider;
-    if (collider.IsPendingDestroy() || collider.object().IsPendingDestroy()) return false;
-    if (!mask.Contains(collider.object().Layer())) return false;
-    return triggers == QueryTriggers::Collide || !collider.IsTrigger();
+    if (entry.dirty) return;
+    entry.dirty = true;
+    dirtyEntries.push_back(&entry);
 }
 
-struct ClosestHit : btCollisionWorld::RayResultCallback {
-    ClosestHit(LayerMask layerMask, QueryTriggers queryTriggers) : mask(layerMask), triggers(queryTriggers) {}
+void PhysicsWorld::Impl::MarkDirty(BodyEntry& body)
+{
+    if (body.dirty) return;
+    body.dirty = true;
+    dirtyBodies.push_back(&body);
+}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override
-    {
-        return Accepts(EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask, triggers);
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override
-    {
-        m_closestHitFraction = result.m_hitFraction;
-        m_collisionObject = result.m_collisionObject;
-        normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                    : m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        return result.m_hitFraction;
-    }
-
-    LayerMask mask;
-    QueryTriggers triggers;
-    btVector3 normal{0.0f, 0.0f, 0.0f};
-};
-
-}  // namespace
-
-// Collects the colliders a query shape overlaps. Into `results` without allocating: kept in
-// joining order, holding the earliest ones that fit. Or every one into `all`.
-struct PhysicsWorld::OverlapCollector : btCollisionWorld::ContactResultCallback {
-    OverlapCollector(const btCollisionObject& queryShape, LayerMask layerMask, QueryTriggers queryTriggers,
-                     std::span<Collider*> buffer, std::vector<PhysicsEntry*>* everything)
-        : query(queryShape), mask(layerMask), triggers(queryTriggers), results(buffer), all(everything)
-    {
-    }
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override
-    {
-        return Accepts(EntryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask, triggers);
-    }
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
-                             const btCollisionObjectWrapper* second, int, int) override
-    {
-        if (point.getDistance() > 0.0f) return 0.0f;  // near, not touching
-        const btCollisionObject* other =
-            first->getCollisionObject() == &query ? second->getCollisionObject() : first->getCollisionObject();
-        PhysicsEntry* entry = EntryOf(other);
-        if (!entry) return 0.0f;
-        if (all) {
-            if (std::find(all->begin(), all->end(), entry) == all->end()) all->push_back(entry);
-        } else {
-            Keep(*entry);
-        }
-        return 0.0f;
-    }
-
-    static std::uint64_t SerialOf(const Collider* collider) { return collider->entry_->serial; }
-
-    void Keep(const PhysicsEntry& entry)
-    {
-        const std::size_t kept = count;
-        for (std::size_t i = 0; i < kept; ++i)
-            if (results[i] == entry.collider) return;
-        // Insertion into the sorted front; on a full buffer the latest joiner falls off.
-        std::size_t at = kept;
-        while (at > 0 && SerialOf(results[at - 1]) > entry.serial) --at;
-        if (at >= results.size()) return;
-        for (std::size_t i = std::min(kept, results.size() - 1); i > at; --i) results[i] = results[i - 1];
-        results[at] = entry.collider;
-        count = std::min(kept + 1, results.size());
-    }
-
-    const btCollisionObject& query;
-    LayerMask mask;
-    QueryTriggers triggers;
-    std::span<Collider*> results;
-    std::vector<PhysicsEntry*>* all;
-    std::size_t count = 0;
-};
-
-struct PhysicsWorld::Impl {
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-    PairFilter pairFilter;
-    std::vector<std::unique_ptr<PhysicsEntry>> entries;
-    std::vector<PhysicsEntry*> dirty;
-    std::uint64_t nextSerial = 1;
-
-    Impl()
-    {
-        world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
-        world.getPairCache()->setOverlapFilterCallback(&pairFilter);
-    }
-
-    ~Impl()
-    {
-        for (auto& entry : entries) Detach(*entry);
-    }
-
-    void Detach(PhysicsEntry& entry)
-    {
-        if (entry.object) world.removeCollisionObject(entry.object.get());
-        entry.object.reset();
-        entry.shape.reset();
-    }
-
-    // Makes the Bullet object anew: a static object, or a kinematic body that Bullet
-    // moves nowhere but knows to be movable.
-    void Rebuild(PhysicsEntry& entry, const ColliderShape& shape)
-    {
-        Detach(entry);
-        entry.built = shape;
-        entry.trigger = entry.collider->IsTrigger();
-        entry.shape = MakeShape(shape);
-        int flags = entry.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
-        if (entry.body) {
-            btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, entry.shape.get());
-            auto body = std::make_unique<btRigidBody>(info);
-            body->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
-            body->setActivationState(DISABLE_DEACTIVATION);
-            entry.object = std::move(body);
-        } else {
-            entry.object = std::make_unique<btCollisionObject>();
-            entry.object->setCollisionShape(entry.shape.get());
-            entry.object->setCollisionFlags(flags | btCollisionObject::CF_STATIC_OBJECT);
-        }
-        entry.object->setUserPointer(&entry);
-        Place(entry);
-        if (entry.body)
-            world.addRigidBody(static_cast<btRigidBody*>(entry.object.get()));
-        else
-            world.addCollisionObject(entry.object.get());
-    }
-
-    void Place(PhysicsEntry& entry)
-    {
-        btTransform pose(ToBullet(entry.rotation), ToBullet(entry.position));
-        entry.object->setWorldTransform(pose);
-        entry.object->setInterpolationWorldTransform(pose);
-    }
-
-    // Reads the collider's placement and shape; rebuilds or moves its Bullet object when
-    // they changed.
-    void Sync(PhysicsEntry& entry)
-    {
-        Collider& collider = *entry.collider;
-        const Transform& transform = collider.transform();
-        const glm::vec3 position = glm::vec3(transform.LocalToWorld() * glm::vec4(collider.Center(), 1.0f));
-        const glm::quat rotation = transform.Rotation();
-        const ColliderShape shape = collider.ScaledShape(glm::abs(transform.LossyScale()));
-        Rigidbody* body = collider.AttachedRigidbody();
-        if (!IsFinite(position)) {
-            Log::Warning("The collider of \"" + collider.object().Name() + "\" is at a position that is not a number; it stays where it was.");
-            return;
-        }
-        const bool moved = position != entry.position || rotation != entry.rotation;
-        entry.position = position;
-        entry.rotation = rotation;
-        if (!entry.object || body != entry.body || shape != entry.built || collider.IsTrigger() != entry.trigger) {
-            entry.body = body;
-            Rebuild(entry, shape);
-        } else if (moved) {
-            Place(entry);
-            world.updateSingleAabb(entry.object.get());
-        }
-        entry.shapeDirty = false;
-    }
-};
+BodyEntry* PhysicsWorld::Impl::BodyOf(const Rigidbody& body) const { return body.entry_; }
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
@@ -254,8 +46,15 @@ PhysicsWorld::~PhysicsWorld() = default;
 PhysicsWorld& PhysicsWorld::Of(Engine& engine)
 {
     PhysicsWorld& world = engine.RunState<PhysicsWorld>();
-    world.engine_ = &engine;
+    if (!world.engine_) world.Attach(engine);
     return world;
+}
+
+void PhysicsWorld::Attach(Engine& engine)
+{
+    engine_ = &engine;
+    // The world lives as long as the engine, so the observer never outlives it.
+    engine.AddPlacementObserver([this](Object& object, PlacementChange change) { OnPlacementChanged(object, change); });
 }
 
 void PhysicsWorld::Install(Engine& engine)
@@ -267,6 +66,48 @@ void PhysicsWorld::Install(Engine& engine)
 }
 
 std::size_t PhysicsWorld::ColliderCount() const { return impl_->entries.size(); }
+std::size_t PhysicsWorld::BodyCount() const { return impl_->bodies.size(); }
+
+void PhysicsWorld::SetGravity(glm::vec3 gravity)
+{
+    if (!IsFinite(gravity)) {
+        Log::Warning("The world's gravity must be a number; it stays as it was.");
+        return;
+    }
+    gravity_ = gravity;
+    impl_->world.setGravity(ToBullet(gravity));
+    for (auto& body : impl_->bodies)
+        if (body->rigid) impl_->ApplySettings(*body, gravity_);
+}
+
+// ---- what changed ----------------------------------------------------------------------
+
+// A move of a body's object (or of what carries it) moves the body whole; a move between
+// a body and its collider changes the body's shape.
+void PhysicsWorld::Impl::MarkSubtree(const Object& object, const Object& moved, bool regroup)
+{
+    if (auto found = byObject.find(&object); found != byObject.end()) {
+        for (PhysicsEntry* entry : found->second.colliders) {
+            if (entry->part && !regroup) {
+                const Object& carrier = entry->part->body->object();
+                if (&carrier == &moved || carrier.IsDescendantOf(moved)) {
+                    MarkDirty(*entry->part);
+                    continue;
+                }
+            }
+            MarkDirty(*entry);
+        }
+        if (BodyEntry* body = found->second.body) MarkDirty(*body);
+    }
+    for (const Object* child : object.Children()) MarkSubtree(*child, moved, regroup);
+}
+
+void PhysicsWorld::OnPlacementChanged(Object& object, PlacementChange change)
+{
+    // Layers are read at every query; the world's own write-back needs no sync.
+    if (change == PlacementChange::Layer || impl_->writingBack || impl_->byObject.empty()) return;
+    impl_->MarkSubtree(object, object, change == PlacementChange::Reparented);
+}
 
 void PhysicsWorld::Add(Collider& collider)
 {
@@ -275,8 +116,10 @@ void PhysicsWorld::Add(Collider& collider)
     entry->collider = &collider;
     entry->serial = impl_->nextSerial++;
     entry->slot = impl_->entries.size();
+    entry->controller = dynamic_cast<CharacterController*>(&collider) != nullptr;
     collider.entry_ = entry.get();
-    impl_->dirty.push_back(entry.get());
+    impl_->byObject[&collider.object()].colliders.push_back(entry.get());
+    impl_->MarkDirty(*entry);
     impl_->entries.push_back(std::move(entry));
 }
 
@@ -284,10 +127,17 @@ void PhysicsWorld::Remove(Collider& collider)
 {
     PhysicsEntry* entry = collider.entry_;
     if (!entry) return;
+    LeaveContacts(*entry);
     collider.entry_ = nullptr;
-    std::erase(impl_->dirty, entry);
-    impl_->Detach(*entry);
-    auto& entries = impl_->entries;
+    Impl& impl = *impl_;
+    if (entry->part) impl.JoinBody(*entry, nullptr);
+    impl.DetachObject(*entry);
+    std::erase(impl.dirtyEntries, entry);
+    if (auto found = impl.byObject.find(&collider.object()); found != impl.byObject.end()) {
+        std::erase(found->second.colliders, entry);
+        if (found->second.colliders.empty() && !found->second.body) impl.byObject.erase(found);
+    }
+    auto& entries = impl.entries;
     const std::size_t slot = entry->slot;
     if (slot + 1 != entries.size()) {
         entries[slot] = std::move(entries.back());
@@ -298,133 +148,103 @@ void PhysicsWorld::Remove(Collider& collider)
 
 void PhysicsWorld::ShapeChanged(Collider& collider)
 {
-    PhysicsEntry* entry = collider.entry_;
-    if (!entry || entry->shapeDirty) return;
-    entry->shapeDirty = true;
-    impl_->dirty.push_back(entry);
+    if (PhysicsEntry* entry = collider.entry_) impl_->MarkDirty(*entry);
 }
+
+void PhysicsWorld::BodyChanged(Rigidbody& body)
+{
+    Impl& impl = *impl_;
+    const bool dynamic = body.IsActiveAndEnabled() && !body.IsKinematic();
+    if (dynamic && !body.entry_) {
+        auto entry = std::make_unique<BodyEntry>();
+        entry->body = &body;
+        entry->slot = impl.bodies.size();
+        body.entry_ = entry.get();
+        impl.byObject[&body.object()].body = entry.get();
+        impl.MarkDirty(*entry);
+        impl.bodies.push_back(std::move(entry));
+    } else if (!dynamic && body.entry_) {
+        impl.RemoveBody(*body.entry_);
+    }
+    // The colliders below may belong to another body now.
+    impl.MarkSubtree(body.object(), body.object(), true);
+}
+
+void PhysicsWorld::BodyLeaves(Rigidbody& body)
+{
+    if (body.entry_) impl_->RemoveBody(*body.entry_);
+    impl_->MarkSubtree(body.object(), body.object(), true);
+}
+
+void PhysicsWorld::BodySettingsChanged(Rigidbody& body)
+{
+    if (body.entry_ && body.entry_->rigid) impl_->ApplySettings(*body.entry_, gravity_);
+}
+
+void PhysicsWorld::MoveRequested(Rigidbody& body)
+{
+    for (const Handle<Rigidbody>& requested : impl_->requestedMoves)
+        if (requested.Get() == &body) return;
+    impl_->requestedMoves.emplace_back(body);
+}
+
+void PhysicsWorld::SweptMove(Collider& collider)
+{
+    if (PhysicsEntry* entry = collider.entry_) {
+        entry->swept = true;
+        impl_->MarkDirty(*entry);
+    }
+}
+
+// ---- the step --------------------------------------------------------------------------
 
 void PhysicsWorld::SyncTransforms()
 {
-    const std::uint64_t version = engine_ ? engine_->PlacementVersion() : 0;
-    if (version != syncedPlacementVersion_ || bodiesChanged_) {
-        syncedPlacementVersion_ = version;
-        bodiesChanged_ = false;
-        for (auto& entry : impl_->entries) impl_->Sync(*entry);
-        impl_->dirty.clear();
-        return;
+    Impl& impl = *impl_;
+    // Colliders first: they decide which body each solid collider is part of. Syncing
+    // adds nothing to the colliders' list, only to the bodies'.
+    for (PhysicsEntry* entry : std::exchange(impl.dirtyEntries, {})) {
+        entry->dirty = false;
+        impl.SyncEntry(*entry);
     }
-    for (PhysicsEntry* entry : std::exchange(impl_->dirty, {})) impl_->Sync(*entry);
+    for (std::size_t i = 0; i < impl.dirtyBodies.size(); ++i) {
+        BodyEntry* body = impl.dirtyBodies[i];
+        body->dirty = false;
+        impl.SyncBody(*body);
+    }
+    impl.dirtyBodies.clear();
+}
+
+void PhysicsWorld::ApplyRequestedMoves()
+{
+    for (const Handle<Rigidbody>& requested : std::exchange(impl_->requestedMoves, {})) {
+        Rigidbody* body = requested.Get();
+        if (!body) continue;
+        const std::optional<glm::vec3> position = std::exchange(body->pendingPosition_, std::nullopt);
+        const std::optional<glm::quat> rotation = std::exchange(body->pendingRotation_, std::nullopt);
+        if (!body->IsActiveAndEnabled()) continue;
+        if (position) body->transform().SetPosition(*position);
+        if (rotation) body->transform().SetRotation(*rotation);
+        if (!body->IsKinematic()) continue;
+        // A kinematic body's move is told to Bullet as a velocity, so what it meets is pushed.
+        impl_->ForEachCollider(body->object(), [&](PhysicsEntry& entry) {
+            if (entry.collider->AttachedRigidbody() == body) SweptMove(*entry.collider);
+        });
+    }
 }
 
 void PhysicsWorld::Step(float seconds)
 {
+    ApplyRequestedMoves();
     SyncTransforms();
+    for (auto& body : impl_->bodies)
+        body->velocityBefore = body->rigid && body->rigid->isActive() ? FromBullet(body->rigid->getLinearVelocity())
+                                                                      : glm::vec3(0.0f);
     // No sub-steps: the engine's fixed step is the one step Bullet takes.
     impl_->world.stepSimulation(seconds, 0);
     ++stepCount_;
-}
-
-bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask, QueryTriggers triggers)
-{
-    if (!ray.IsValid() || !IsFinite(ray.origin) || !(maxDistance > 0.0f)) return false;
-    SyncTransforms();
-    if (impl_->entries.empty()) return false;
-    // An unlimited ray ends just past the farthest corner of the world's bounds: Bullet
-    // measures hits as fractions of the ray, which lose precision on needlessly long rays.
-    btVector3 worldMin;
-    btVector3 worldMax;
-    impl_->broadphase.getBroadphaseAabb(worldMin, worldMax);
-    float reach = 0.0f;
-    for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 point{(corner & 1) ? worldMax.x() : worldMin.x(), (corner & 2) ? worldMax.y() : worldMin.y(),
-                              (corner & 4) ? worldMax.z() : worldMin.z()};
-        reach = std::max(reach, glm::distance(point, ray.origin));
-    }
-    const float length = std::min(maxDistance, reach + 1.0f);
-    const btVector3 from = ToBullet(ray.origin);
-    const btVector3 to = ToBullet(ray.GetPoint(length));
-    ClosestHit closest(mask, triggers);
-    impl_->world.rayTest(from, to, closest);
-    if (!closest.hasHit()) return false;
-    PhysicsEntry* entry = EntryOf(closest.m_collisionObject);
-    const float distance = closest.m_closestHitFraction * length;
-    if (distance > maxDistance) return false;
-    hit.point = ray.GetPoint(distance);
-    hit.normal = glm::normalize(FromBullet(closest.normal));
-    hit.distance = distance;
-    hit.collider = entry->collider;
-    hit.rigidbody = entry->body;
-    hit.transform = entry->body ? &entry->body->transform() : &entry->collider->transform();
-    return true;
-}
-
-int PhysicsWorld::Overlap(const ColliderShape& shape, glm::vec3 center, glm::quat orientation, LayerMask mask,
-                          QueryTriggers triggers, std::span<Collider*> results, std::vector<Collider*>* all)
-{
-    if (!IsFinite(center) || !IsFinite(glm::vec3(orientation.x, orientation.y, orientation.z)) ||
-        !std::isfinite(orientation.w))
-        return 0;
-    SyncTransforms();
-    if (impl_->entries.empty()) return 0;
-    btSphereShape sphere(shape.radius);
-    btBoxShape box(ToBullet(shape.halfExtents));
-    btCollisionObject query;
-    query.setCollisionShape(shape.kind == ColliderShape::Kind::Sphere ? static_cast<btCollisionShape*>(&sphere)
-                                                                       : static_cast<btCollisionShape*>(&box));
-    const glm::quat rotation =
-        glm::length(orientation) > 0.0f ? glm::normalize(orientation) : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    query.setWorldTransform(btTransform(ToBullet(rotation), ToBullet(center)));
-    std::vector<PhysicsEntry*> everything;
-    OverlapCollector collector(query, mask, triggers, results, all ? &everything : nullptr);
-    impl_->world.contactTest(&query, collector);
-    if (!all) return static_cast<int>(collector.count);
-    std::sort(everything.begin(), everything.end(),
-              [](const PhysicsEntry* a, const PhysicsEntry* b) { return a->serial < b->serial; });
-    all->clear();
-    for (PhysicsEntry* entry : everything) all->push_back(entry->collider);
-    return static_cast<int>(all->size());
-}
-
-std::vector<Collider*> PhysicsWorld::OverlapSphere(glm::vec3 center, float radius, LayerMask mask, QueryTriggers triggers)
-{
-    std::vector<Collider*> found;
-    if (!(radius >= 0.0f) || !std::isfinite(radius)) return found;
-    ColliderShape shape;
-    shape.kind = ColliderShape::Kind::Sphere;
-    shape.radius = radius;
-    Overlap(shape, center, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), mask, triggers, {}, &found);
-    return found;
-}
-
-int PhysicsWorld::OverlapSphereNonAlloc(glm::vec3 center, float radius, std::span<Collider*> results, LayerMask mask,
-                                        QueryTriggers triggers)
-{
-    if (!(radius >= 0.0f) || !std::isfinite(radius) || results.empty()) return 0;
-    ColliderShape shape;
-    shape.kind = ColliderShape::Kind::Sphere;
-    shape.radius = radius;
-    return Overlap(shape, center, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), mask, triggers, results, nullptr);
-}
-
-std::vector<Collider*> PhysicsWorld::OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat orientation,
-                                                LayerMask mask, QueryTriggers triggers)
-{
-    std::vector<Collider*> found;
-    if (!IsFinite(halfExtents)) return found;
-    ColliderShape shape;
-    shape.halfExtents = glm::abs(halfExtents);
-    Overlap(shape, center, orientation, mask, triggers, {}, &found);
-    return found;
-}
-
-int PhysicsWorld::OverlapBoxNonAlloc(glm::vec3 center, glm::vec3 halfExtents, std::span<Collider*> results,
-                                     glm::quat orientation, LayerMask mask, QueryTriggers triggers)
-{
-    if (!IsFinite(halfExtents) || results.empty()) return 0;
-    ColliderShape shape;
-    shape.halfExtents = glm::abs(halfExtents);
-    return Overlap(shape, center, orientation, mask, triggers, results, nullptr);
+    WriteBack();
+    DispatchContacts();
 }
 
 }  // namespace Zorvikon

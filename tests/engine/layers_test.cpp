@@ -1,4 +1,7 @@
-// Tags and layers on objects, layer masks, and the placement version facilities sync by.
+// Tags and layers on objects, layer masks, and the placement changes facilities sync by.
+#include <utility>
+#include <vector>
+
 #include "engine/layer_mask.h"
 #include "tests/support/engine_fixture.h"
 
@@ -42,29 +45,37 @@ TEST_F(LayersTest, ObjectsStartUntaggedOnLayerZeroAndRefuseLayersBeyondThirtyOne
     EXPECT_EQ(log.CountContaining(LogLevel::Warning, "layers run from 0 to 31"), 2u);
 }
 
-TEST_F(LayersTest, PlacementVersionRisesWithMovesReparentingAndLayersOnly)
+TEST_F(LayersTest, ObserversHearOfMovesReparentingAndLayersOnly)
 {
     Object& parent = engine().CreateObject("parent");
     Object& child = engine().CreateObject("child");
-    const auto unchanged = [&](const char* what) {
-        const std::uint64_t before = engine().PlacementVersion();
-        (void)child.transform().Position();
-        child.SetName("renamed");
-        child.SetTag("Block");
-        EXPECT_EQ(engine().PlacementVersion(), before) << what;
-    };
-    const auto changes = [&](const char* what, auto change) {
-        const std::uint64_t before = engine().PlacementVersion();
+    std::vector<std::pair<Object*, PlacementChange>> heard;
+    const Engine::PlacementObserverId id =
+        engine().AddPlacementObserver([&](Object& object, PlacementChange change) { heard.emplace_back(&object, change); });
+    (void)child.transform().Position();
+    child.SetName("renamed");
+    child.SetTag("Block");
+    EXPECT_TRUE(heard.empty()) << "reading, naming and tagging";
+
+    const auto expect = [&](const char* what, auto change, Object& object, PlacementChange kind) {
+        heard.clear();
         change();
-        EXPECT_GT(engine().PlacementVersion(), before) << what;
+        ASSERT_FALSE(heard.empty()) << what;
+        EXPECT_EQ(heard.front().first, &object) << what;
+        EXPECT_EQ(heard.front().second, kind) << what;
     };
-    unchanged("reading and naming");
-    changes("local position", [&] { child.transform().SetLocalPosition({1, 2, 3}); });
-    changes("world rotation", [&] { child.transform().SetRotation(glm::quat(0.0f, 0.0f, 1.0f, 0.0f)); });
-    changes("scale", [&] { child.transform().SetLocalScale({2, 2, 2}); });
-    changes("parent", [&] { child.SetParent(&parent, false); });
-    changes("layer", [&] { child.SetLayer(4); });
-    changes("the parent's move", [&] { parent.transform().SetPosition({5, 0, 0}); });
+    expect("local position", [&] { child.transform().SetLocalPosition({1, 2, 3}); }, child, PlacementChange::Moved);
+    expect("world rotation", [&] { child.transform().SetRotation(glm::quat(0.0f, 0.0f, 1.0f, 0.0f)); }, child,
+           PlacementChange::Moved);
+    expect("scale", [&] { child.transform().SetLocalScale({2, 2, 2}); }, child, PlacementChange::Moved);
+    expect("parent", [&] { child.SetParent(&parent, false); }, child, PlacementChange::Reparented);
+    expect("layer", [&] { child.SetLayer(4); }, child, PlacementChange::Layer);
+    expect("the parent's move", [&] { parent.transform().SetPosition({5, 0, 0}); }, parent, PlacementChange::Moved);
+
+    engine().RemovePlacementObserver(id);
+    heard.clear();
+    child.transform().SetLocalPosition({0, 0, 0});
+    EXPECT_TRUE(heard.empty());
 }
 
 }  // namespace

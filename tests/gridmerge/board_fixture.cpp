@@ -63,7 +63,7 @@ ObjectTemplate BoardTest::BlockTemplate(const std::string& id)
         auto& block = root.AddComponent<GridMerge::Behaviour_MergeableBlock>();
         block._id = id;
         block._combinations = combinations;
-        root.AddComponent<Rigidbody>();
+        root.AddComponent<Rigidbody>().SetKinematic(true);
         Object& body = engine().CreateObject("Body", &root);
         body.SetLayer(kBlockLayer);
         auto& collider = body.AddComponent<BoxCollider>();
