@@ -49,8 +49,12 @@ protected:
 
     // A finger pressed and released over this interactable control.
     virtual void OnClick() {}
+    // A finger went down on this interactable control (then it is dragged there at once).
+    virtual void OnPointerDown(glm::vec2 /*screenPosition*/) {}
     // A pressing finger is at this screen position (the down position, then every move).
     virtual void OnPointerDrag(glm::vec2 /*screenPosition*/) {}
+    // The pressing finger came up, wherever it is (before a click, if it is one).
+    virtual void OnPointerUp(glm::vec2 /*screenPosition*/) {}
 
 private:
     friend class UiInput;

@@ -63,7 +63,7 @@ bool FollowDrag(Engine& engine, UiInputState& state, int pointer, glm::vec2 scre
     }
     if (!drag.dragging && glm::distance(drag.start, screenPosition) > UiInput::DragStartPixels) {
         drag.dragging = true;
-        UiInput::LetGo(engine, pointer);
+        UiInput::LetGo(engine, pointer, screenPosition);
     }
     if (!drag.dragging) return false;
     // From where the finger went down, so the content keeps under the finger.
@@ -80,12 +80,13 @@ bool UiInput::PointerDown(Engine& engine, int pointer, glm::vec2 screenPosition)
     const Graphic* hit = Ui::HitTest(engine, screenPosition);
     Selectable* control = ControlOf(hit);
     if (InputField* focused = state.focused.Get(); focused && focused != control) focused->EndEdit();
-    LetGo(engine, pointer);
+    LetGo(engine, pointer, screenPosition);
     state.drags.erase(pointer);
     if (ScrollView* view = ScrollViewOf(hit)) state.drags[pointer] = {view, screenPosition, screenPosition, false};
     if (!control || !control->Interactable()) return hit != nullptr;
     state.pressed[pointer] = control;
     control->SetPressed(true);
+    control->OnPointerDown(screenPosition);
     control->OnPointerDrag(screenPosition);
     return true;
 }
@@ -114,6 +115,7 @@ void UiInput::PointerUp(Engine& engine, int pointer, glm::vec2 screenPosition)
     Selectable* control = handle.Get();
     if (!control) return;
     control->SetPressed(false);
+    control->OnPointerUp(screenPosition);
     if (control->IsActiveAndEnabled() && control->Interactable() && ControlAt(engine, screenPosition) == control)
         control->OnClick();
 }
@@ -129,13 +131,17 @@ void UiInput::Hover(Engine& engine, glm::vec2 screenPosition)
     if (control) control->SetHovered(true);
 }
 
-void UiInput::LetGo(Engine& engine, int pointer)
+void UiInput::LetGo(Engine& engine, int pointer, glm::vec2 screenPosition)
 {
     UiInputState& state = State(engine);
     auto found = state.pressed.find(pointer);
     if (found == state.pressed.end()) return;
-    if (Selectable* control = found->second.Get()) control->SetPressed(false);
+    const Handle<Selectable> handle = found->second;
     state.pressed.erase(found);
+    if (Selectable* control = handle.Get()) {
+        control->SetPressed(false);
+        control->OnPointerUp(screenPosition);
+    }
 }
 
 void UiInput::Wheel(Engine& engine, glm::vec2 screenPosition, float notches)
