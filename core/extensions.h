@@ -1,7 +1,8 @@
 // Small stateless conveniences on colours, angles, vectors, transforms, fingers and boxes.
 //
-// The operations on the world (IsPositionInCollider, IsOutOfCamera, DrawBounds, Shake) are defined
-// in the core_world library, so programs that do not use them link no physics.
+// The operations on the world (IsPositionInCollider, IsOutOfCamera, DrawBounds, Shake,
+// RotateTowardWithTorque) are defined in the core_world library, so programs that do not
+// use them link no physics.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -13,6 +14,7 @@
 namespace Zorvikon {
 
 class Camera;
+class Rigidbody;
 class Transform;
 class VirtualCamera;
 
@@ -69,6 +71,15 @@ public:
     // after `time` seconds of game time, whatever was asked meanwhile; the frequency gain
     // is left alone. A camera without a noise stage is an error and nothing changes.
     static void Shake(VirtualCamera* vCam, float time, float intensity);
+};
+
+class Extension_Rigidbody {
+public:
+    Extension_Rigidbody() = delete;
+    // Adds a torque that turns the body's forward toward `lookDirection`: their cross
+    // product, scaled by the angle between them in degrees times `speed`. Facing it (or
+    // straight away from it), or with a direction of no length, it adds nothing.
+    static void RotateTowardWithTorque(Rigidbody& rb, const glm::vec3& lookDirection, float speed);
 };
 
 class Extension_Finger {

@@ -1,6 +1,6 @@
 // The conveniences that reach into the world: physics, camera and debug lines.
+#include <algorithm>
 #include <array>
-
 #include <cmath>
 
 #include "core/extension_component.h"
@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/debug_lines.h"
 #include "engine/transform.h"
 
@@ -69,6 +70,17 @@ void Extension_VirtualCamera::Shake(VirtualCamera* vCam, float time, float inten
     Extension_Component::DoDelayed(*noise, time, [stage = Handle<VirtualCameraNoise>(noise)] {
         if (VirtualCameraNoise* alive = stage.Get()) alive->amplitudeGain = 0.0f;
     });
+}
+
+void Extension_Rigidbody::RotateTowardWithTorque(Rigidbody& rb, const glm::vec3& lookDirection, float speed)
+{
+    const glm::vec3 forward = rb.transform().Forward();
+    const float lengths = glm::length(forward) * glm::length(lookDirection);
+    if (!std::isfinite(lengths) || !(lengths > 0.0f) || !std::isfinite(speed)) return;
+    // Rounding can take the cosine of two parallel directions just past 1.
+    const float cosine = std::clamp(glm::dot(forward, lookDirection) / lengths, -1.0f, 1.0f);
+    const float degrees = glm::degrees(std::acos(cosine));
+    rb.AddTorque(glm::cross(forward, lookDirection) * degrees * speed);
 }
 
 }  // namespace Zorvikon

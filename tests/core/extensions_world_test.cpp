@@ -1,5 +1,6 @@
 // The conveniences on the world: colliders at a position, whether a camera shows a
-// transform, the edges of a box as debug lines, and camera shakes.
+// transform, the edges of a box as debug lines, camera shakes, and a torque toward a
+// direction.
 #include <limits>
 
 #include "core/extensions.h"
@@ -8,6 +9,8 @@
 #include "engine/camera/virtual_camera_aim.h"
 #include "engine/camera/virtual_camera_noise.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/debug_lines.h"
 #include "engine/ui/screen.h"
 #include "tests/support/engine_fixture.h"
@@ -160,6 +163,41 @@ TEST_F(ShakeTest, AResetDueAfterTheCameraIsGoneDoesNothing)
     engine().Destroy(shot->object());
     Frames(10, 0.1f);  // the reset comes due with no camera to reach
     EXPECT_EQ(log.CountOf(LogLevel::Error), 0u);
+}
+
+TEST_F(ExtensionWorldTest, RotateTowardWithTorqueTurnsByTheAngleTimesTheCrossProduct)
+{
+    struct Case {
+        const char* name;
+        glm::vec3 look;
+        glm::vec3 spin;  // after one step of 0.02 s, for a ball of inertia 0.1 and speed 0.01
+    };
+    const Case cases[] = {
+        // Facing +z, looking +x: 90 degrees about +y, the cross product (0, 1, 0).
+        {"a quarter turn away", {1, 0, 0}, {0, 90.0f * 0.01f / 0.1f * 0.02f, 0}},
+        // Twice as long a look doubles the cross product, not the angle.
+        {"a longer look", {2, 0, 0}, {0, 2.0f * 90.0f * 0.01f / 0.1f * 0.02f, 0}},
+        {"already facing it", {0, 0, 3}, {0, 0, 0}},
+        {"straight away from it", {0, 0, -1}, {0, 0, 0}},
+        {"a look of no length", {0, 0, 0}, {0, 0, 0}},
+    };
+    PhysicsWorld::Install(engine());
+    for (const Case& test : cases) {
+        Object& ball = engine().CreateObject("ball");
+        ball.transform().SetPosition({0, 50, 0});
+        ball.AddComponent<SphereCollider>();
+        Rigidbody& body = ball.AddComponent<Rigidbody>();
+        body.SetUseGravity(false);
+        body.SetAngularDrag(0.0f);
+        Extension_Rigidbody::RotateTowardWithTorque(body, test.look, 0.01f);
+        Frames(1, 0.02f);
+        const glm::vec3 spin = body.AngularVelocity();
+        EXPECT_NEAR(spin.x, test.spin.x, 1e-4f) << test.name;
+        EXPECT_NEAR(spin.y, test.spin.y, 1e-4f) << test.name;
+        EXPECT_NEAR(spin.z, test.spin.z, 1e-4f) << test.name;
+        engine().Destroy(ball);
+        Frames(1, 0.0f);
+    }
 }
 
 }  // namespace
