@@ -25,6 +25,7 @@ void UnresetableJoystick::OnPointerUp(glm::vec2 /*screenPosition*/)
 {
     if (const RectTransform* knob = handle.Get()) _lastHandlePosition = knob->anchoredPosition * 1.5f;
     ShowBackground(false);
+    Release();
 }
 
 }  // namespace Zorvikon

@@ -17,6 +17,8 @@ float ScaleOf(const Component& element)
 
 }  // namespace
 
+void Joystick::OnPointerDown(glm::vec2 /*screenPosition*/) { held_ = true; }
+
 void Joystick::OnPointerDrag(glm::vec2 screenPosition)
 {
     RectTransform* ring = background.Get();
@@ -36,11 +38,16 @@ void Joystick::OnPointerDrag(glm::vec2 screenPosition)
     if (RectTransform* knob = handle.Get()) knob->anchoredPosition = input_ * (radius / ScaleOf(*ring)) * handleRange;
 }
 
-void Joystick::OnPointerUp(glm::vec2 /*screenPosition*/) { ResetInput(); }
+void Joystick::OnPointerUp(glm::vec2 /*screenPosition*/)
+{
+    Release();
+    ResetInput();
+}
 
 void Joystick::OnDisabled()
 {
     Selectable::OnDisabled();
+    Release();
     ResetInput();
 }
 

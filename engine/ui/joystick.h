@@ -33,20 +33,26 @@ public:
     float Horizontal() const { return input_.x; }
     float Vertical() const { return input_.y; }
     glm::vec2 Direction() const { return input_; }
+    // A finger holds the stick (from its down to its up).
+    bool IsHeld() const { return held_; }
 
     // The background's anchored position that puts its centre on a screen point.
     glm::vec2 ScreenPointToAnchoredPosition(glm::vec2 screenPosition) const;
 
 protected:
+    void OnPointerDown(glm::vec2 screenPosition) override;
     void OnPointerDrag(glm::vec2 screenPosition) override;
     void OnPointerUp(glm::vec2 screenPosition) override;
     void OnDisabled() override;
 
+    // The finger let go; the input stays as it is.
+    void Release() { held_ = false; }
     // Input and handle back to zero.
     void ResetInput();
 
 private:
     glm::vec2 input_{0.0f};
+    bool held_ = false;
 };
 
 }  // namespace Zorvikon

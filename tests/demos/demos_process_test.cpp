@@ -45,6 +45,7 @@ TEST_F(DemosProcess, TheListNamesEveryDemo)
     EXPECT_NE(result.out.find("palettes  "), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("shop-floor  "), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("camera-and-effects  "), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("movement-sandbox  "), std::string::npos) << result.out;
 }
 
 TEST_F(DemosProcess, HeadlessTheCameraDemoZoomsAndPansAndReportsTheCamera)
@@ -118,6 +119,30 @@ TEST_F(DemosProcess, HeadlessTheShopFloorServesCustomersAndTheGhostEndsWhereItsR
     EXPECT_NEAR(summary["ghostEnd"][0].get<float>(), summary["recordedEnd"][0].get<float>(), 1e-3f);
     EXPECT_NEAR(summary["ghostEnd"][1].get<float>(), summary["recordedEnd"][1].get<float>(), 1e-3f);
     EXPECT_EQ(Summary(run), summary);  // one seed, one shop
+}
+
+TEST_F(DemosProcess, HeadlessTheSandboxCharacterOpensTheDoorFromThePadAndWalksThroughIt)
+{
+    nlohmann::json summary = Summary({"--demo", "movement-sandbox", "--headless", "--frames", "900"});
+    EXPECT_EQ(summary["demo"], "movement-sandbox");
+    EXPECT_EQ(summary["mode"], "controller");
+    EXPECT_EQ(summary["grounded"], true);
+    ASSERT_EQ(summary["position"].size(), 3u);
+    // In the goal, on the floor, beyond the wall at z = 9.
+    EXPECT_NEAR(summary["position"][0].get<float>(), 0.0f, 1.5f);
+    EXPECT_NEAR(summary["position"][1].get<float>(), 0.02f, 0.01f);
+    EXPECT_NEAR(summary["position"][2].get<float>(), 14.5f, 1.0f);
+    const nlohmann::json& events = summary["events"];
+    EXPECT_EQ(events["padEntered"], 1);
+    EXPECT_EQ(events["padCompleted"], 1);
+    EXPECT_EQ(events["doorOpened"], 1);
+    EXPECT_EQ(events["doorClosed"], 1);  // six seconds after it opened, behind the character
+    EXPECT_EQ(events["goalReached"], 1);
+    EXPECT_EQ(events["jumps"], 1);
+    EXPECT_EQ(events["landings"], 2);  // at the start, and after the jump
+    EXPECT_EQ(events["throws"], 1);
+    EXPECT_EQ(events["projectilesRemoved"], 1);
+    EXPECT_EQ(summary["crates"], 6);
 }
 
 TEST_F(DemosProcess, TheWindowModeRunsAndDrawsTheBoardUnderADummyDisplay)

@@ -41,6 +41,7 @@ TEST_F(UnresetableJoystickTest, TheRingShowsAtTheFingerAndTheInputOutlastsIt)
     ExpectNear({stick.Direction(), 0}, {0.6f, 0.8f, 0}, 1e-5f);
     UiInput::PointerUp(engine(), 0, {460, 380});
     EXPECT_FALSE(ring.ActiveSelf());
+    EXPECT_FALSE(stick.IsHeld());
     ExpectNear({stick.Direction(), 0}, {0.6f, 0.8f, 0}, 1e-5f);
     // Next time the ring sits back from the finger by half again where the knob was.
     UiInput::PointerDown(engine(), 0, {500, 500});

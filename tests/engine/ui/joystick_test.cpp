@@ -43,7 +43,9 @@ TEST_F(JoystickTest, TheInputIsTheFingersOffsetOverTheRadiusAtMostOne)
         {{500, 200}, {1, 0}},          // beyond the ring: full length
         {{200 + 300, 200 + 400}, {0.6f, 0.8f}},
     };
+    EXPECT_FALSE(stick.IsHeld());
     UiInput::PointerDown(engine(), 0, {200, 200});
+    EXPECT_TRUE(stick.IsHeld());
     for (const Case& test : cases) {
         UiInput::PointerMove(engine(), 0, test.finger);
         EXPECT_NEAR(stick.Horizontal(), test.input.x, 1e-5f);
@@ -51,6 +53,7 @@ TEST_F(JoystickTest, TheInputIsTheFingersOffsetOverTheRadiusAtMostOne)
         EXPECT_NEAR(glm::length(Knob() - test.input * 100.0f), 0.0f, 1e-3f);
     }
     UiInput::PointerUp(engine(), 0, {900, 900});
+    EXPECT_FALSE(stick.IsHeld());
     EXPECT_EQ(stick.Direction(), glm::vec2(0, 0));
     EXPECT_EQ(Knob(), glm::vec2(0, 0));
 }
