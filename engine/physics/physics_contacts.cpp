@@ -43,6 +43,15 @@ PhysicsEntry* EntryAt(const btCollisionObject* object, int index)
     return body->parts[static_cast<std::size_t>(index)];
 }
 
+// The one collider a Bullet object stands for, whatever part a contact names; nullptr for
+// a body of several.
+PhysicsEntry* OnlyEntry(const btCollisionObject* object)
+{
+    if (object->getUserIndex() == kColliderEntry) return static_cast<PhysicsEntry*>(object->getUserPointer());
+    const auto* body = static_cast<const BodyEntry*>(object->getUserPointer());
+    return body->parts.size() == 1 ? body->parts.front() : nullptr;
+}
+
 // How fast a side came into the step: a dynamic body as the step began (the solver has
 // since stopped it), a kinematic one as it moves through the step.
 glm::vec3 VelocityOf(const btCollisionObject* object)
@@ -52,19 +61,37 @@ glm::vec3 VelocityOf(const btCollisionObject* object)
     return body ? FromBullet(body->getLinearVelocity()) : glm::vec3(0.0f);
 }
 
-// One pair touching after this step, with what the first side sees of it.
-struct Touch {
-    TouchingPair pair;
-    bool awake = false;  // either side still moving: a sleeping pair tells no stay
-    glm::vec3 firstVelocity{0.0f};
-    glm::vec3 secondVelocity{0.0f};
-    std::array<ContactPoint, Collision::kMaxContacts> contacts{};
-    std::size_t contactCount = 0;
-};
-
-void AddPoint(Touch& touch, const ContactPoint& point)
+// The contact points of a touch, as its first side sees them, and the sides' velocities.
+void Describe(const Touch& touch, ContactEvent& event)
 {
-    if (touch.contactCount < touch.contacts.size()) touch.contacts[touch.contactCount++] = point;
+    const btPersistentManifold& manifold = *touch.manifold;
+    const btCollisionObject* body0 = manifold.getBody0();
+    const btCollisionObject* body1 = manifold.getBody1();
+    event.firstVelocity = VelocityOf(touch.swapped ? body1 : body0);
+    event.secondVelocity = VelocityOf(touch.swapped ? body0 : body1);
+    const float reach = touch.trigger ? 0.0f : kContactOffset;
+    for (int p = 0; p < manifold.getNumContacts() && event.contactCount < event.contacts.size(); ++p) {
+        const btManifoldPoint& point = manifold.getContactPoint(p);
+        if (point.getDistance() > reach) continue;
+        const PhysicsEntry* entry0 = EntryAt(body0, point.m_index0);
+        const PhysicsEntry* entry1 = EntryAt(body1, point.m_index1);
+        if ((touch.swapped ? entry1 : entry0) != touch.firstEntry || (touch.swapped ? entry0 : entry1) != touch.secondEntry)
+            continue;
+        // Bullet's normal points from body1 towards body0.
+        const glm::vec3 normal = FromBullet(point.m_normalWorldOnB);
+        event.contacts[event.contactCount++] = {
+            (FromBullet(point.getPositionWorldOnA()) + FromBullet(point.getPositionWorldOnB())) * 0.5f,
+            touch.swapped ? -normal : normal, point.getDistance()};
+    }
+}
+
+// Where a pair of the last step stands against a touch of this one: before it, the same, after.
+int Order(const TouchingPair& pair, const Touch& touch)
+{
+    if (pair.first != touch.first) return pair.first < touch.first ? -1 : 1;
+    if (pair.second != touch.second) return pair.second < touch.second ? -1 : 1;
+    if (pair.trigger != touch.trigger) return pair.trigger < touch.trigger ? -1 : 1;
+    return 0;
 }
 
 bool IsGoing(const Collider& collider)
@@ -155,84 +182,82 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy
 void PhysicsWorld::DispatchContacts()
 {
     Impl& impl = *impl_;
-    std::vector<Touch> touches;
+    std::vector<Touch>& touches = impl.touches;
+    touches.clear();
     btCollisionDispatcher& dispatcher = impl.dispatcher;
     for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
+        const int points = manifold.getNumContacts();
+        if (points == 0) continue;
         const btCollisionObject* body0 = manifold.getBody0();
         const btCollisionObject* body1 = manifold.getBody1();
         const bool trigger = IsTrigger(*body0) || IsTrigger(*body1);
+        const bool awake = (body0->isActive() && !body0->isStaticObject()) || (body1->isActive() && !body1->isStaticObject());
         const float reach = trigger ? 0.0f : kContactOffset;
+        // Mostly one collider on each side: one pair, touching if any point is close enough.
+        PhysicsEntry* only0 = OnlyEntry(body0);
+        PhysicsEntry* only1 = OnlyEntry(body1);
+        if (only0 && only1) {
+            bool close = false;
+            for (int p = 0; p < points && !close; ++p) close = manifold.getContactPoint(p).getDistance() <= reach;
+            if (!close) continue;
+            const bool swapped = only1->serial < only0->serial;
+            PhysicsEntry* first = swapped ? only1 : only0;
+            PhysicsEntry* second = swapped ? only0 : only1;
+            touches.push_back({first->serial, second->serial, trigger, awake, swapped, first, second, &manifold});
+            continue;
+        }
         const std::size_t start = touches.size();
-        for (int p = 0; p < manifold.getNumContacts(); ++p) {
+        for (int p = 0; p < points; ++p) {
             const btManifoldPoint& point = manifold.getContactPoint(p);
             if (point.getDistance() > reach) continue;
             PhysicsEntry* entry0 = EntryAt(body0, point.m_index0);
             PhysicsEntry* entry1 = EntryAt(body1, point.m_index1);
             if (!entry0 || !entry1) continue;
-            const bool swap = entry1->serial < entry0->serial;
-            PhysicsEntry* first = swap ? entry1 : entry0;
-            PhysicsEntry* second = swap ? entry0 : entry1;
-            auto found = std::find_if(touches.begin() + static_cast<std::ptrdiff_t>(start), touches.end(),
-                                      [&](const Touch& touch) { return touch.pair.first == first->serial && touch.pair.second == second->serial; });
-            if (found == touches.end()) {
-                Touch touch;
-                touch.pair = {first->serial, second->serial, trigger, first->collider, second->collider};
-                touch.awake = (body0->isActive() && !body0->isStaticObject()) ||
-                              (body1->isActive() && !body1->isStaticObject());
-                touch.firstVelocity = VelocityOf(swap ? body1 : body0);
-                touch.secondVelocity = VelocityOf(swap ? body0 : body1);
-                touches.push_back(touch);
-                found = touches.end() - 1;
-            }
-            // Bullet's normal points from body1 towards body0.
-            const glm::vec3 normal = FromBullet(point.m_normalWorldOnB);
-            AddPoint(*found, {(FromBullet(point.getPositionWorldOnA()) + FromBullet(point.getPositionWorldOnB())) * 0.5f,
-                              swap ? -normal : normal, point.getDistance()});
+            const bool swapped = entry1->serial < entry0->serial;
+            PhysicsEntry* first = swapped ? entry1 : entry0;
+            PhysicsEntry* second = swapped ? entry0 : entry1;
+            bool known = false;
+            for (std::size_t i = start; i < touches.size() && !known; ++i)
+                known = touches[i].firstEntry == first && touches[i].secondEntry == second;
+            if (!known) touches.push_back({first->serial, second->serial, trigger, awake, swapped, first, second, &manifold});
         }
     }
     // A pair may come from several manifolds (the parts of a body): one touch each.
-    std::sort(touches.begin(), touches.end(), [](const Touch& a, const Touch& b) { return a.pair.Before(b.pair); });
-    std::vector<Touch> merged;
-    merged.reserve(touches.size());
-    for (const Touch& touch : touches) {
-        if (!merged.empty() && merged.back().pair.SameAs(touch.pair)) {
-            merged.back().awake = merged.back().awake || touch.awake;
-            for (std::size_t i = 0; i < touch.contactCount; ++i) AddPoint(merged.back(), touch.contacts[i]);
+    std::sort(touches.begin(), touches.end(), [](const Touch& a, const Touch& b) { return a.Before(b); });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < touches.size(); ++i) {
+        if (kept > 0 && touches[kept - 1].SameAs(touches[i])) {
+            touches[kept - 1].awake = touches[kept - 1].awake || touches[i].awake;
             continue;
         }
-        merged.push_back(touch);
+        touches[kept++] = touches[i];
     }
+    touches.resize(kept);
 
     // The diff against the last step, in pair order.
     const auto queue = [&impl](const TouchingPair& pair, ContactPhase phase, const Touch* touch) {
-        ContactEvent event;
+        ContactEvent& event = impl.events.emplace_back();
         event.pair = pair;
         event.phase = phase;
-        if (touch) {
-            event.firstVelocity = touch->firstVelocity;
-            event.secondVelocity = touch->secondVelocity;
-            event.contacts = touch->contacts;
-            event.contactCount = touch->contactCount;
-        }
-        impl.events.push_back(event);
+        if (touch && !pair.trigger) Describe(*touch, event);
     };
-    std::vector<TouchingPair> now;
-    now.reserve(merged.size());
+    std::vector<TouchingPair>& now = impl.nextTouching;
+    now.clear();
     std::size_t last = 0;
-    for (const Touch& touch : merged) {
-        while (last < impl.touching.size() && impl.touching[last].Before(touch.pair))
-            queue(impl.touching[last++], ContactPhase::Exit, nullptr);
-        if (last < impl.touching.size() && impl.touching[last].SameAs(touch.pair)) {
-            ++last;
-            if (touch.pair.trigger || touch.awake) queue(touch.pair, ContactPhase::Stay, &touch);
+    const std::vector<TouchingPair>& before = impl.touching;
+    for (const Touch& touch : touches) {
+        while (last < before.size() && Order(before[last], touch) < 0) queue(before[last++], ContactPhase::Exit, nullptr);
+        if (last < before.size() && Order(before[last], touch) == 0) {
+            now.push_back(before[last++]);
+            if (touch.trigger || touch.awake) queue(now.back(), ContactPhase::Stay, &touch);
         } else {
-            queue(touch.pair, ContactPhase::Enter, &touch);
+            now.push_back({touch.first, touch.second, touch.trigger, touch.firstEntry->collider, touch.secondEntry->collider});
+            queue(now.back(), ContactPhase::Enter, &touch);
         }
-        now.push_back(touch.pair);
     }
-    while (last < impl.touching.size()) queue(impl.touching[last++], ContactPhase::Exit, nullptr);
-    impl.touching = std::move(now);
+    while (last < before.size()) queue(before[last++], ContactPhase::Exit, nullptr);
+    std::swap(impl.touching, now);
     TellQueuedEvents();
 }
 

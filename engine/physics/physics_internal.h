@@ -96,17 +96,6 @@ struct TouchingPair {
     bool trigger = false;
     Handle<Collider> firstCollider;
     Handle<Collider> secondCollider;
-
-    bool SameAs(const TouchingPair& other) const
-    {
-        return first == other.first && second == other.second && trigger == other.trigger;
-    }
-    bool Before(const TouchingPair& other) const
-    {
-        if (first != other.first) return first < other.first;
-        if (second != other.second) return second < other.second;
-        return trigger < other.trigger;
-    }
 };
 
 enum class ContactPhase { Enter, Stay, Exit };
@@ -119,6 +108,30 @@ struct ContactEvent {
     glm::vec3 secondVelocity{0.0f};
     std::array<ContactPoint, Collision::kMaxContacts> contacts{};  // normals out of the second
     std::size_t contactCount = 0;
+};
+
+// A pair found touching in this step's manifolds: who, how to read its contacts, and
+// whether either side still moves (a sleeping pair tells no stay).
+struct Touch {
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+    bool trigger = false;
+    bool awake = false;
+    bool swapped = false;  // the first collider is the manifold's second object
+    PhysicsEntry* firstEntry = nullptr;
+    PhysicsEntry* secondEntry = nullptr;
+    const btPersistentManifold* manifold = nullptr;
+
+    bool Before(const Touch& other) const
+    {
+        if (first != other.first) return first < other.first;
+        if (second != other.second) return second < other.second;
+        return trigger < other.trigger;
+    }
+    bool SameAs(const Touch& other) const
+    {
+        return first == other.first && second == other.second && trigger == other.trigger;
+    }
 };
 
 // Pairs of colliders that can never report anything are never tracked.
@@ -147,6 +160,9 @@ struct PhysicsWorld::Impl {
     std::vector<TouchingPair> touching;  // as of the last step, in pair order
     std::vector<ContactEvent> events;    // being told; exits of leaving colliders join the end
     bool dispatching = false;
+    // Kept between steps so the step allocates nothing once warm.
+    std::vector<Touch> touches;
+    std::vector<TouchingPair> nextTouching;
 
     Impl();
     ~Impl();
