@@ -2,7 +2,7 @@
 // collider costs, and the world view's frame of N boxes.
 //   Raycast/N: the closest hit of a ray across a square of N boxes, beside a plain loop
 //     testing the ray against every box's slabs (no acceleration) in the same run;
-//   RaycastAfterAMove/N: the same ray with one box moved before each, so every query syncs;
+//   RaycastAfterAMove/N: the same ray with one box moved before each, so every query syncs it;
 //   OverlapSphere/N: the fixed-capacity overlap (one answer, as IsPositionInCollider asks),
 //     beside the allocating form in the same run;
 //   WorldViewBuild/N: projecting, shading and sorting N boxes under a tilted camera.
