@@ -1,10 +1,10 @@
 // Colliders: the shapes the physics world knows an object by. A collider sits on its
 // object's layer, at `Center` in the object's own space, sized by the object's scale, and
-// moves with the object. A trigger is found by queries and (with dynamics) reports
-// overlaps, but never blocks anything.
+// moves with the object. A trigger is found by queries and reports what enters, stays in
+// and leaves it (see ContactListener), but never blocks anything.
 //
 // A collider belongs to the nearest enabled Rigidbody on its object or a parent (its
-// attached body); without one it is static.
+// attached body); without one it is static (a character controller moves all the same).
 #pragma once
 
 #include <glm/glm.hpp>
