@@ -19,13 +19,9 @@ void View_HoldTrigger::OnCreated()
 
 void View_HoldTrigger::OnEnabled()
 {
-    if (Behaviour_HoldTrigger* trigger = _holdTrigger.Get()) trigger->OnUpdate.AddListener({this, &View_HoldTrigger::UpdateTimer});
-}
-
-void View_HoldTrigger::OnDisabled()
-{
+    // Left again right after OnDisabled.
     if (Behaviour_HoldTrigger* trigger = _holdTrigger.Get())
-        trigger->OnUpdate.RemoveListener({this, &View_HoldTrigger::UpdateTimer});
+        KeepUntilDisabled(trigger->OnUpdate.AddListener({this, &View_HoldTrigger::UpdateTimer}));
 }
 
 void View_HoldTrigger::UpdateTimer()

@@ -27,7 +27,6 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnFirstFrame() override { UpdateTimer(); }
 
 private:

@@ -44,9 +44,7 @@ const char* SandboxModeName(SandboxMode mode)
 
 // ---- modes -------------------------------------------------------------------------------
 
-void SandboxModes::OnEnabled() { KeyInput::Of(engine()).OnKeyDown().Subscribe({this, &SandboxModes::OnKey}); }
-
-void SandboxModes::OnDisabled() { KeyInput::Of(engine()).OnKeyDown().Unsubscribe({this, &SandboxModes::OnKey}); }
+void SandboxModes::OnEnabled() { KeepUntilDisabled(KeyInput::Of(engine()).OnKeyDown().Subscribe({this, &SandboxModes::OnKey})); }
 
 void SandboxModes::SetMode(SandboxMode mode)
 {
@@ -166,9 +164,7 @@ void SandboxHints::OnLateFrame()
 
 // ---- thrower -----------------------------------------------------------------------------
 
-void Thrower::OnEnabled() { KeyInput::Of(engine()).OnKeyDown().Subscribe({this, &Thrower::OnKey}); }
-
-void Thrower::OnDisabled() { KeyInput::Of(engine()).OnKeyDown().Unsubscribe({this, &Thrower::OnKey}); }
+void Thrower::OnEnabled() { KeepUntilDisabled(KeyInput::Of(engine()).OnKeyDown().Subscribe({this, &Thrower::OnKey})); }
 
 void Thrower::OnKey(const KeyPress& press)
 {

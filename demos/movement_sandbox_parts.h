@@ -68,7 +68,6 @@ public:
 
 protected:
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnFirstFrame() override { SetMode(tally->mode); }
     void OnFrame() override;
 
@@ -160,7 +159,6 @@ public:
 
 protected:
     void OnEnabled() override;
-    void OnDisabled() override;
 
 private:
     void OnKey(const KeyPress& press);

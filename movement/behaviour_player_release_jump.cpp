@@ -37,19 +37,13 @@ void Behaviour_PlayerReleaseJump::Subscribe()
     // Switched off before its subscriptions were due: they are not made at all.
     if (!IsActiveAndEnabled() || subscribed_) return;
     subscribed_ = true;
+    // Both end together right after OnDisabled.
     if (Behaviour_GroundDetector* detector = _groundDetector.Get())
-        detector->OnGroundEnter.Add({this, &Behaviour_PlayerReleaseJump::EndJump});
-    TouchInput::Of(engine()).OnFingerUp().Subscribe({this, &Behaviour_PlayerReleaseJump::Jump});
+        KeepUntilDisabled(detector->OnGroundEnter.Add({this, &Behaviour_PlayerReleaseJump::EndJump}));
+    KeepUntilDisabled(TouchInput::Of(engine()).OnFingerUp().Subscribe({this, &Behaviour_PlayerReleaseJump::Jump}));
 }
 
-void Behaviour_PlayerReleaseJump::OnDisabled()
-{
-    if (!subscribed_) return;
-    subscribed_ = false;
-    if (Behaviour_GroundDetector* detector = _groundDetector.Get())
-        detector->OnGroundEnter.Remove({this, &Behaviour_PlayerReleaseJump::EndJump});
-    TouchInput::Of(engine()).OnFingerUp().Unsubscribe({this, &Behaviour_PlayerReleaseJump::Jump});
-}
+void Behaviour_PlayerReleaseJump::OnDisabled() { subscribed_ = false; }
 
 void Behaviour_PlayerReleaseJump::OnFrame()
 {

@@ -79,6 +79,32 @@ TEST_F(PlayerReleaseJumpTest, NoJumpInTheAirOrWhileThePlayIsPaused)
     EXPECT_EQ(jumps, 0);
 }
 
+TEST_F(PlayerReleaseJumpTest, DisabledItHearsNeitherFingersNorLandingsAndComesBackOnce)
+{
+    jump->SetEnabled(false);
+    Release();
+    Frames(2);
+    EXPECT_EQ(jumps, 0);
+    // A landing while disabled does not end a jump either.
+    character.transform().SetPosition({0, 1, 0});
+    Frames(2);
+    ASSERT_FALSE(detector->isGrounded());
+    character.transform().SetPosition({0, 0.02f, 0});
+    Frames(2);
+    ASSERT_TRUE(detector->isGrounded());
+    EXPECT_EQ(ends, 0);
+    // Off and on again within one frame: subscribed once, at the end of the next frame.
+    jump->SetEnabled(true);
+    jump->SetEnabled(false);
+    jump->SetEnabled(true);
+    Frames(2);
+    Release();
+    Frames(1);
+    EXPECT_EQ(jumps, 1);
+    Frames(120);
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(PlayerReleaseJumpTest, ALongFallStopsGainingSpeedAtTheTerminalVelocity)
 {
     jump->_terminalVelocity = 10.0f;
