@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/navigation/destination_setter.h"
 #include "engine/navigation/path_finder.h"
+#include "engine/physics/character_controller.h"
 
 namespace Zorvikon {
 namespace {
@@ -149,9 +150,16 @@ void PathAgent::Walk(float seconds)
             budget = 0.0f;
         }
     }
-    const glm::vec3 motion = position - start;
+    glm::vec3 motion = position - start;
     if (motion == glm::vec3(0.0f)) return;
-    transform().SetPosition(position);
+    // A character controller slides along what it meets instead of passing through it; the
+    // next repath or shortcut takes it on from where it stopped.
+    if (CharacterController* controller = GetComponent<CharacterController>(); controller && controller->IsActiveAndEnabled()) {
+        controller->Move(motion);
+        motion = transform().Position() - start;
+    } else {
+        transform().SetPosition(position);
+    }
     velocity_ = seconds > 0.0f ? motion / seconds : glm::vec3(0.0f);
     TurnTowards(motion, seconds);
 }

@@ -1,5 +1,7 @@
 // A path agent walks its object to a destination over the scene's path finder, at up to
-// `maxSpeed` world units per second, turning to face the way it walks.
+// `maxSpeed` world units per second, turning to face the way it walks. An enabled
+// CharacterController on the object is moved instead of the transform, so the walk slides
+// along what the grid does not know of.
 //
 // The path is searched when a destination is set, again when the destination moves more
 // than half a node from where the path was made for, and when the grid is scanned again.

@@ -11,6 +11,7 @@
 #include "engine/navigation/destination_setter.h"
 #include "engine/navigation/move_to.h"
 #include "engine/navigation/path_agent.h"
+#include "engine/physics/character_controller.h"
 #include "tests/engine/navigation/navigation_fixture.h"
 #include "tests/support/glm_expect.h"
 
@@ -99,6 +100,35 @@ TEST_F(PathAgentTest, RepathsWhenTheDestinationMovesFarOrTheGridIsScannedAgain)
     Frames(3);
     EXPECT_EQ(agent.transform().Position(), stopped);
     EXPECT_FALSE(agent.ReachedDestination());
+}
+
+TEST_F(PathAgentTest, WithACharacterControllerTheWalkStopsAtWhatTheGridDoesNotKnow)
+{
+    // A post off the obstacle layers: the grid walks straight through it, a controller
+    // cannot.
+    Place("post", {0.0f, 1.0f, 0.0f}, 0).SetSize({1.0f, 2.0f, 4.0f});
+    for (bool controlled : {false, true}) {
+        PathAgent& agent = Agent({-3.0f, 1.0f, 0.0f});
+        if (controlled) {
+            auto& controller = agent.object().AddComponent<CharacterController>();
+            controller.SetRadius(0.3f);
+            controller.SetHeight(1.0f);
+        }
+        agent.maxSpeed = 3.0f;
+        agent.SetDestination({3.0f, 0.0f, 0.0f});
+        Frames(150);
+        const float x = agent.transform().Position().x;
+        if (controlled) {
+            EXPECT_NEAR(x, -0.5f - 0.3f - 0.02f, 0.05f) << "stopped a skin short of the post";
+            EXPECT_FALSE(agent.ReachedDestination());
+            EXPECT_LT(glm::length(agent.Velocity()), 0.05f) << "standing against it";
+        } else {
+            EXPECT_TRUE(agent.ReachedDestination());
+            EXPECT_NEAR(x, 3.0f, 1e-3f);
+        }
+        engine().Destroy(agent.object());
+        Frames(1);
+    }
 }
 
 TEST_F(PathAgentTest, RefusesADestinationThatIsNotAPointAndNeedsAPathFinder)
