@@ -16,6 +16,12 @@
 #include "agents/behaviour_transform_recorder.h"
 #include "agents/finger_recording.h"
 #include "agents/manager_agents.h"
+#include "blocks/behaviour_collectable.h"
+#include "blocks/behaviour_explosion.h"
+#include "blocks/behaviour_generic_life.h"
+#include "blocks/behaviour_player_attract.h"
+#include "blocks/behaviour_simple_spawner.h"
+#include "blocks/behaviour_stackeable.h"
 #include "core/behaviour_id.h"
 #include "core/game_manager.h"
 #include "demos/demo_elements.h"
@@ -28,7 +34,9 @@
 #include "engine/navigation/path_agent.h"
 #include "engine/navigation/path_finder.h"
 #include "engine/number_text.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -58,10 +66,14 @@ struct ShopFloorState {
     std::shared_ptr<Data_FingerRecord> fingers = std::make_shared<Data_FingerRecord>();
     std::vector<Handle<Object>> customers;
     std::vector<Handle<Object>> targets;
+    Handle<Object> keeper;
+    Handle<Behaviour_Explosion> blast;
     int arrivals = 0;
     int served = 0;
     int crates = 0;
     int spawned = 0;
+    int delivered = 0;
+    int explosions = 0;
 };
 
 namespace {
@@ -79,6 +91,10 @@ constexpr Color kBuyer{0.40f, 0.62f, 0.98f, 1.0f};
 constexpr Color kTarget{0.98f, 0.85f, 0.25f, 1.0f};
 constexpr Color kGhost{0.80f, 0.95f, 1.0f, 1.0f};
 constexpr Color kButton{0.28f, 0.45f, 0.80f, 1.0f};
+constexpr Color kKeeper{0.45f, 0.85f, 0.45f, 1.0f};
+constexpr Color kCoin{1.0f, 0.80f, 0.15f, 1.0f};
+constexpr Color kBox{0.70f, 0.50f, 0.30f, 1.0f};
+constexpr Color kHeart{0.95f, 0.30f, 0.35f, 1.0f};
 
 constexpr int kSide = 30;
 constexpr int kTile = 2;
@@ -92,6 +108,9 @@ constexpr float kTiltDegrees = 58.0f;
 constexpr glm::vec3 kDoor{0.0f, 0.5f, -14.0f};
 constexpr glm::vec3 kQueueHead{0.0f, 0.0f, 11.5f};
 constexpr const char* kQueueId = "counter";
+constexpr glm::vec3 kUnloading{3.0f, 0.5f, 11.5f};
+constexpr int kBoxesCarried = 5;
+constexpr float kKeeperLife = 3.0f;
 
 MeshRenderer& Draw(Object& object, PrimitiveType mesh, Color color)
 {
@@ -299,6 +318,8 @@ public:
     Handle<Text> status;
     Handle<Text> weightLabel;
     Handle<Text> recorderLabel;
+    Handle<Text> keeperLabel;
+    std::vector<Handle<Image>> hearts;
 
     void DropCrate()
     {
@@ -309,13 +330,26 @@ public:
             const glm::vec3 at = finder->Graph().PositionOf(node);
             // Keep the door and the queue's lane free.
             if (!finder->Graph().IsWalkable(node) || std::abs(at.x) < 2.0f) continue;
-            Block(engine(), "Crate", {at.x, 0.5f, at.z}, {1.6f, 1.0f, 1.6f}, kCrate)
-                .transform()
-                .SetRotation(glm::angleAxis(engine().random().Range(0.0f, 1.5f), glm::vec3(0, 1, 0)));
+            Object& crate = Block(engine(), "Crate", {at.x, 0.5f, at.z}, {1.6f, 1.0f, 1.6f}, kCrate);
+            crate.transform().SetRotation(glm::angleAxis(engine().random().Range(0.0f, 1.5f), glm::vec3(0, 1, 0)));
+            crate.SetTag("Crate");
+            crate.AddComponent<Rigidbody>();  // an explosion scatters it
             ++state->crates;
             if (Manager_Agents* agents = state->agents.Get()) agents->NewScan();
             return;
         }
+    }
+
+    void Explode()
+    {
+        Behaviour_Explosion* blast = state->blast.Get();
+        if (!blast) return;
+        blast->AddExplosion();
+        ++state->explosions;
+        // Scanned again once the crates have landed.
+        CallLater("Rescan", 2.5f, [this] {
+            if (Manager_Agents* agents = state->agents.Get()) agents->NewScan();
+        });
     }
 
     void RecordCustomer()
@@ -380,6 +414,18 @@ protected:
         if (Text* text = status.Get())
             text->text = "Customers " + std::to_string(state->customers.size()) + "   served " +
                          std::to_string(state->served) + "   at targets " + std::to_string(state->arrivals);
+        if (Text* text = keeperLabel.Get()) {
+            const GameManager* game = GameManager::instance.Get(*this);
+            text->text = "Keeper: coins " + std::to_string(game ? static_cast<int>(game->coins) : 0) +
+                         "   boxes delivered " + std::to_string(state->delivered);
+        }
+        const Object* keeper = state->keeper.Get();
+        const auto* life = keeper ? keeper->GetComponent<Behaviour_GenericLife>() : nullptr;
+        for (std::size_t i = 0; i < hearts.size(); ++i)
+            if (Image* heart = hearts[i].Get()) {
+                const bool shown = life && life->HP() > static_cast<float>(i);
+                if (heart->Enabled() != shown) heart->SetEnabled(shown);
+            }
         if (Text* text = recorderLabel.Get()) text->text = RecorderText();
     }
 
@@ -407,6 +453,115 @@ private:
         return ghost + "     " + taps;
     }
 };
+
+// The shop's keeper, the player: walks to the nearest coin (coins fly to it once it is
+// near), carries a box on its stack for each, and takes a full stack to the counter. A
+// flying crate costs it a heart; with none left it rests and gets them back.
+class Keeper : public Component {
+public:
+    std::shared_ptr<ShopFloorState> state;
+
+protected:
+    void OnFrame() override
+    {
+        PathAgent* walker = GetComponent<PathAgent>();
+        auto* stack = GetComponent<Behaviour_Stackeable>();
+        if (!walker || !stack) return;
+        const glm::vec3 at = transform().Position();
+        if (stack->Count() >= kBoxesCarried) {
+            walker->SetDestination(kUnloading);
+            if (glm::distance(glm::vec2(at.x, at.z), glm::vec2(kUnloading.x, kUnloading.z)) < 1.0f) {
+                stack->RemoveAllStacks();
+                ++state->delivered;
+            }
+            return;
+        }
+        const Object* nearest = nullptr;
+        float best = 1e9f;
+        for (const Behaviour_Collectable* coin : engine().FindComponentsOfType<Behaviour_Collectable>()) {
+            const float distance = glm::distance(coin->transform().Position(), at);
+            if (distance < best) {
+                best = distance;
+                nearest = &coin->object();
+            }
+        }
+        if (nearest)
+            walker->SetDestination(nearest->transform().Position());
+        else if (walker->HasDestination())
+            walker->ClearDestination();
+    }
+};
+
+Object& MakeKeeper(Engine& engine, const std::shared_ptr<ShopFloorState>& state)
+{
+    Object& keeper = engine.CreateObject("Keeper");
+    keeper.SetTag("Player");
+    keeper.transform().SetPosition({-3.0f, 0.55f, 10.0f});
+    Object& body = engine.CreateObject("Keeper Body", &keeper);
+    body.transform().SetLocalScale({0.8f, 0.55f, 0.8f});
+    Draw(body, PrimitiveType::Capsule, kKeeper);
+    auto& controller = keeper.AddComponent<CharacterController>();
+    controller.SetRadius(0.35f);
+    controller.SetHeight(1.1f);
+    auto& walker = keeper.AddComponent<PathAgent>();
+    walker.maxSpeed = 4.0f;
+    auto& life = keeper.AddComponent<Behaviour_GenericLife>();
+    life.hp = kKeeperLife;
+    life.lostHpOnCollision = true;
+    life.requiredCollisionTag = "Crate";
+    life.OnDeath.AddAuthored(Delegate<void()>::Owned(life, [&life] {
+        life.CallLater("Heal", 3.0f, [&life] { life.ChangeHP(kKeeperLife - life.HP(), true); });
+    }));
+    Object& shoulders = engine.CreateObject("Stack Root", &keeper);
+    shoulders.transform().SetLocalPosition({0.0f, 0.75f, 0.0f});
+    auto& stack = keeper.AddComponent<Behaviour_Stackeable>();
+    stack._id = "box";
+    stack._stacklimit = kBoxesCarried;
+    stack._offset = {0.0f, 0.32f, 0.0f};
+    stack._stackRoot = shoulders;
+    stack._stackTemplate = ObjectTemplate("Box", [](Object& box) {
+        box.transform().SetLocalScale({0.5f, 0.28f, 0.5f});
+        Draw(box, PrimitiveType::Box, kBox);
+    });
+    keeper.AddComponent<Keeper>().state = state;
+    if (GameManager* game = GameManager::instance.Get(engine)) game->SetPlayer(&keeper.transform());
+    state->keeper = keeper;
+    return keeper;
+}
+
+// Coins appear one at a time at free spots of the floor, up to six at once.
+void MakeCoinSpawner(Engine& engine, const std::shared_ptr<ShopFloorState>& state)
+{
+    auto& spawner = engine.CreateObject("Coin Spawner").AddComponent<Behaviour_SimpleSpawner>();
+    spawner.SetSpawnLimit(6);
+    spawner.SetSpawnInterval(1.5f);
+    spawner._template = ObjectTemplate("Coin", [state](Object& coin) {
+        coin.transform().SetLocalScale(glm::vec3(0.45f));
+        Draw(coin, PrimitiveType::Sphere, kCoin);
+        coin.AddComponent<SphereCollider>().SetTrigger(true);
+        auto& pay = coin.AddComponent<Behaviour_Collectable>();
+        pay._collectableType = CollectableType::Coin;
+        pay._collisionTag = "Player";
+        pay.OnCollect.AddAuthored([state] {
+            if (Object* keeper = state->keeper.Get())
+                if (auto* stack = keeper->GetComponent<Behaviour_Stackeable>()) stack->TryAddStack("box");
+        });
+        auto& attract = coin.AddComponent<ZorvikBase::Common::Scripts::Behaviours::Behaviour_PlayerAttract>();
+        attract._range = 3.0f;
+        attract._speed = 7.0f;
+    });
+    spawner.OnSpawnObject.AddAuthored([state](Object& coin) {
+        PathFinder* finder = state->finder.Get();
+        if (!finder) return;
+        Random& random = coin.engine().random();
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            const glm::ivec2 node(random.Range(1, kSide - 1), random.Range(1, kSide - 1));
+            if (!finder->Graph().IsWalkable(node)) continue;
+            coin.transform().SetPosition(finder->Graph().PositionOf(node) + glm::vec3(0.0f, 0.5f, 0.0f));
+            return;
+        }
+    });
+}
 
 Button& AddButton(Engine& engine, Object& screen, const char* label, glm::vec2 anchor, glm::vec2 position)
 {
@@ -467,6 +622,19 @@ void ShopFloorDemo::Build(Engine& engine)
     for (float z : {-7.0f, -1.0f, 5.0f})
         for (float x : {-7.0f, 7.0f}) Block(engine, "Shelf", {x, 0.8f, z}, {7.0f, 1.6f, 1.2f}, kShelf);
     Block(engine, "Counter", {0.0f, 0.6f, 13.2f}, {6.0f, 1.2f, 1.2f}, kCounter);
+    // What crates land on: solid, but below the grid's clearance, so it blocks no node.
+    Object& ground = engine.CreateObject("Ground");
+    ground.transform().SetPosition({0.0f, -0.5f, 0.0f});
+    ground.AddComponent<BoxCollider>().SetSize({kSide, 1.0f, kSide});
+    auto& blast = engine.CreateObject("Blast").AddComponent<Behaviour_Explosion>();
+    blast._force = 5.0f;
+    blast._direction = {0.0f, 1.0f, 0.0f};
+    blast._randomX = blast._randomZ = true;
+    blast._radius = static_cast<float>(kSide);
+    blast._layer = LayerMask::Of({kObstacleLayer});
+    state_->blast = blast;
+    MakeKeeper(engine, state_);
+    MakeCoinSpawner(engine, state_);
     Object& head = engine.CreateObject("Queue Head");
     head.transform().SetPosition(kQueueHead);
     head.AddComponent<Behaviour_ID>(kQueueId);
@@ -504,10 +672,21 @@ void ShopFloorDemo::Build(Engine& engine)
     Object& status = Element(engine, "Status", screen, {0.5f, 1.0f}, {1040.0f, 70.0f}, {0.0f, -215.0f});
     Text& statusText = AddText(status, 36, kInk, "");
 
-    view.above = status.GetComponent<RectTransform>();
     auto& panel = screen.AddComponent<ShopPanel>();
     panel.state = state_;
     panel.status = statusText;
+    Object& keeperLine = Element(engine, "Keeper Line", screen, {0.5f, 1.0f}, {1040.0f, 60.0f}, {-60.0f, -275.0f});
+    panel.keeperLabel = AddText(keeperLine, 34, kSoftInk, "");
+    view.above = keeperLine.GetComponent<RectTransform>();
+    for (int i = 0; i < static_cast<int>(kKeeperLife); ++i) {
+        Object& heart = Element(engine, "Heart", screen, {0.5f, 1.0f}, {40.0f, 40.0f},
+                                {400.0f + 48.0f * static_cast<float>(i), -275.0f});
+        auto& picture = heart.AddComponent<Image>();
+        picture.sprite = "disc";
+        picture.color = kHeart;
+        picture.raycastTarget = false;
+        panel.hearts.emplace_back(picture);
+    }
 
     Object& weightText = Element(engine, "Weight Label", screen, {0.5f, 0.0f}, {1000.0f, 60.0f}, {0.0f, 500.0f});
     panel.weightLabel = AddText(weightText, 36, kInk, "Weight of new targets 10");
@@ -531,8 +710,9 @@ void ShopFloorDemo::Build(Engine& engine)
     AddButton(engine, screen, "Drop crate", {0.5f, 0.0f}, {-360.0f, 320.0f}).onClick.AddListener({&panel, &ShopPanel::DropCrate});
     AddButton(engine, screen, "Record 10 s", {0.5f, 0.0f}, {0.0f, 320.0f}).onClick.AddListener({&panel, &ShopPanel::RecordCustomer});
     AddButton(engine, screen, "Play ghost", {0.5f, 0.0f}, {360.0f, 320.0f}).onClick.AddListener({&panel, &ShopPanel::PlayGhost});
-    AddButton(engine, screen, "Record taps", {0.5f, 0.0f}, {-180.0f, 190.0f}).onClick.AddListener({&panel, &ShopPanel::RecordFingers});
-    AddButton(engine, screen, "Replay taps", {0.5f, 0.0f}, {180.0f, 190.0f}).onClick.AddListener({&panel, &ShopPanel::ReplayFingers});
+    AddButton(engine, screen, "Explode", {0.5f, 0.0f}, {-360.0f, 190.0f}).onClick.AddListener({&panel, &ShopPanel::Explode});
+    AddButton(engine, screen, "Record taps", {0.5f, 0.0f}, {0.0f, 190.0f}).onClick.AddListener({&panel, &ShopPanel::RecordFingers});
+    AddButton(engine, screen, "Replay taps", {0.5f, 0.0f}, {360.0f, 190.0f}).onClick.AddListener({&panel, &ShopPanel::ReplayFingers});
     Object& recorderText = Element(engine, "Recorder", screen, {0.5f, 0.0f}, {1040.0f, 60.0f}, {0.0f, 90.0f});
     panel.recorderLabel = AddText(recorderText, 32, kSoftInk, "");
 }
@@ -546,7 +726,12 @@ nlohmann::json ShopFloorDemo::Summary() const
     nlohmann::json summary = {{"customers", state.customers.size()}, {"served", state.served},
                               {"arrivals", state.arrivals},          {"targets", targets},
                               {"crates", state.crates},              {"scans", finder ? finder->ScanCount() : 0},
-                              {"fingerFrames", state.fingers->recordedFingers().size()}};
+                              {"fingerFrames", state.fingers->recordedFingers().size()},
+                              {"delivered", state.delivered},        {"explosions", state.explosions}};
+    if (const Object* keeper = state.keeper.Get()) {
+        if (const GameManager* game = GameManager::instance.Get(*keeper)) summary["coins"] = static_cast<int>(game->coins);
+        if (const auto* life = keeper->GetComponent<Behaviour_GenericLife>()) summary["keeperHp"] = life->HP();
+    }
     if (!state.path->transforms.empty() && !state.path->transforms[0].position.empty()) {
         const glm::vec3 end = state.path->transforms[0].position.back();
         summary["recordedSteps"] = state.path->transforms[0].position.size();
@@ -583,6 +768,7 @@ void ShopFloorDemo::ScriptFrame(Engine& engine, int frame, int /*cadence*/)
     case 240: panel->RecordCustomer(); break;
     case 300: tapFloor({9.0f, 0.0f, 9.0f}); break;  // recorded: removes the target again
     case 400: panel->DropCrate(); break;
+    case 450: panel->Explode(); break;
     case 900: panel->PlayGhost(); break;
     case 960: panel->ReplayFingers(); break;
     default: break;

@@ -5,8 +5,11 @@
 // or removes the one under it; the slider sets the weight of the last one placed. "Drop
 // crate" drops a crate on the floor and the grid is scanned again. The recorder panel
 // records a customer for 10 s and plays a ghost copy back, and records the fingers for
-// 10 s and replays them. Headless, a script places targets, drops crates, records and
-// replays, and the summary reports arrivals, customers served and the ghost's end.
+// 10 s and replays them. The keeper (the player) gathers coins that fly to it, stacks a box
+// for each and unloads five at the counter; "Explode" scatters the crates, which cost the
+// keeper a heart when they hit it. Headless, a script places targets, drops crates,
+// explodes, records and replays, and the summary reports arrivals, customers served,
+// coins, boxes delivered and the ghost's end.
 #pragma once
 
 #include <memory>

@@ -112,6 +112,11 @@ TEST_F(DemosProcess, HeadlessTheShopFloorServesCustomersAndTheGhostEndsWhereItsR
     // Three targets placed and one removed, and the replayed taps place and remove it again.
     EXPECT_EQ(summary["targets"], 2);
     EXPECT_EQ(summary["fingerFrames"], 600);
+    // The keeper gathers coins onto its stack and takes full stacks to the counter.
+    EXPECT_GE(summary["coins"].get<int>(), 5);
+    EXPECT_GE(summary["delivered"].get<int>(), 1);
+    EXPECT_EQ(summary["explosions"], 1);
+    EXPECT_GT(summary["keeperHp"].get<float>(), 0.0f);
     // Ten seconds at fifty physics steps a second, and the first sample at the start.
     EXPECT_EQ(summary["recordedSteps"], 501);
     ASSERT_TRUE(summary.contains("ghostEnd")) << summary.dump();
