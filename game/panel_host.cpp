@@ -73,43 +73,43 @@ bool Behaviour_GLP_PanelHost::Blocking() const
 
 // ---- panels ------------------------------------------------------------------------------
 
-Handle<Button> Behaviour_GLP_PanelHost::AddPanel(PanelSpec spec) { return AddRowButton(std::move(spec), {}); }
+Handle<Button> Behaviour_GLP_PanelHost::AddPanel(PanelSpec request) { return AddRowButton(std::move(request), {}); }
 
 Handle<Button> Behaviour_GLP_PanelHost::AddAction(std::string name, std::string icon, std::function<void()> action)
 {
     return AddRowButton({std::move(name), std::move(icon), {}}, std::move(action));
 }
 
-Handle<Button> Behaviour_GLP_PanelHost::AddRowButton(PanelSpec spec, std::function<void()> action)
+Handle<Button> Behaviour_GLP_PanelHost::AddRowButton(PanelSpec request, std::function<void()> action)
 {
     Object* row = _row.Get();
-    const bool taken = std::any_of(panels_.begin(), panels_.end(), [&](const Panel& panel) { return panel.spec.name == spec.name; });
-    if (!row || spec.name.empty() || taken) {
-        Log::Warning("The panel \"" + spec.name + "\" is not added: it needs a new name and a row to sit in.");
+    const bool taken = std::any_of(panels_.begin(), panels_.end(), [&](const Panel& panel) { return panel.request.name == request.name; });
+    if (!row || request.name.empty() || taken) {
+        Log::Warning("The panel \"" + request.name + "\" is not added: it needs a new name and a row to sit in.");
         return {};
     }
     Engine& world = engine();
     Engine::BuildScope build(world);
-    Object& root = Element(world, spec.name + " Button", *row, {{0.5f, 0.5f}, {0.5f, 0.5f}, {kRoundButton, kRoundButton}, {}});
+    Object& root = Element(world, request.name + " Button", *row, {{0.5f, 0.5f}, {0.5f, 0.5f}, {kRoundButton, kRoundButton}, {}});
     Object& shadow = Element(world, "Shadow", root, {{0.5f, 0.5f}, {0.5f, 0.5f}, {kRoundButton, kRoundButton}, {0.0f, -8.0f}});
     AddPicture(shadow, kDiscSprite, kShadow);
     Object& face = Stretched(world, "Face", root);
     Image& disc = AddPicture(face, kDiscSprite, kCard);
     Button& button = MakeButton(face, disc);
     Object& icon = Stretched(world, "Icon", face, 26.0f);
-    if (!spec.icon.empty())
-        AddPicture(icon, spec.icon, kInk);
+    if (!request.icon.empty())
+        AddPicture(icon, request.icon, kInk);
     else
-        AddText(icon, 60, kInk, TextAlignment::MiddleCenter, FirstLetter(spec.name));
+        AddText(icon, 60, kInk, TextAlignment::MiddleCenter, FirstLetter(request.name));
 
-    const std::string name = spec.name;
+    const std::string name = request.name;
     button.onClick.AddListener(Delegate<void()>::Owned(*this, [this, name] {
         if (openName_ == name)
             Close();
         else
             Open(name);
     }));
-    panels_.push_back({std::move(spec), button, std::move(action)});
+    panels_.push_back({std::move(request), button, std::move(action)});
     LayOutRow();
     return button;
 }
@@ -129,12 +129,12 @@ void Behaviour_GLP_PanelHost::MarkOpenButton()
 {
     for (const Panel& panel : panels_)
         if (Button* button = panel.button.Get())
-            if (Image* disc = button->image()) disc->color = panel.spec.name == openName_ ? kAccent : kCard;
+            if (Image* disc = button->image()) disc->color = panel.request.name == openName_ ? kAccent : kCard;
 }
 
 bool Behaviour_GLP_PanelHost::Open(std::string_view name)
 {
-    auto found = std::find_if(panels_.begin(), panels_.end(), [&](const Panel& panel) { return panel.spec.name == name; });
+    auto found = std::find_if(panels_.begin(), panels_.end(), [&](const Panel& panel) { return panel.request.name == name; });
     if (found == panels_.end()) {
         Log::Warning("There is no panel \"" + std::string(name) + "\" to open.");
         return false;
@@ -146,18 +146,18 @@ bool Behaviour_GLP_PanelHost::Open(std::string_view name)
     DropOpenPanel();
     if (shownPopup_) HidePopup(true);
     if (!_layer.Get()) {
-        Log::Warning("The panel host has no layer; the panel \"" + found->spec.name + "\" cannot show.");
+        Log::Warning("The panel host has no layer; the panel \"" + found->request.name + "\" cannot show.");
         return false;
     }
     Engine& world = engine();
     Engine::BuildScope build(world);
-    Object& body = BuildCard(found->spec.name, true, false);
-    openName_ = found->spec.name;
+    Object& body = BuildCard(found->request.name, true, false);
+    openName_ = found->request.name;
     openPanel_ = *body.Parent()->Parent();
     MarkOpenButton();
-    if (found->spec.build) {
+    if (found->request.build) {
         PanelContext context{world, body, Later(&Behaviour_GLP_PanelHost::Close)};
-        found->spec.build(context);
+        found->request.build(context);
     }
     return true;
 }
@@ -211,9 +211,9 @@ Object& Behaviour_GLP_PanelHost::BuildCard(const std::string& name, bool dimmed,
 
 // ---- popups ------------------------------------------------------------------------------
 
-void Behaviour_GLP_PanelHost::QueuePopup(PopupSpec spec)
+void Behaviour_GLP_PanelHost::QueuePopup(PopupSpec request)
 {
-    waiting_.push_back(std::move(spec));
+    waiting_.push_back(std::move(request));
     ShowNextPopup();
 }
 

@@ -79,7 +79,7 @@ public:
     std::function<void()> _onFreeEscape;
 
     // A button for the panel in the row; an empty handle when the name is taken or empty.
-    Handle<Button> AddPanel(PanelSpec spec);
+    Handle<Button> AddPanel(PanelSpec request);
     // A button in the row that does something else than open a panel (go to the menu).
     Handle<Button> AddAction(std::string name, std::string icon, std::function<void()> action);
     // False when no panel has that name. Closes the panel open before; the button of an
@@ -89,7 +89,7 @@ public:
     // The open panel's name; empty when none is.
     const std::string& OpenPanelName() const { return openName_; }
 
-    void QueuePopup(PopupSpec spec);
+    void QueuePopup(PopupSpec request);
     // The title of the popup on screen; empty when none is.
     const std::string& ShownPopupTitle() const { return shownTitle_; }
     std::size_t WaitingPopups() const { return waiting_.size(); }
@@ -104,12 +104,12 @@ protected:
 
 private:
     struct Panel {
-        PanelSpec spec;
+        PanelSpec request;
         Handle<Button> button;
         std::function<void()> action;  // set for a button that opens no panel
     };
 
-    Handle<Button> AddRowButton(PanelSpec spec, std::function<void()> action);
+    Handle<Button> AddRowButton(PanelSpec request, std::function<void()> action);
 
     // The action as a call that does nothing once this host is gone.
     std::function<void()> Later(void (Behaviour_GLP_PanelHost::*action)());
