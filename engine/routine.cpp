@@ -31,17 +31,33 @@ void Park(Routine::CoroutineHandle handle, RoutineWait wait)
 
 RoutineScheduler::~RoutineScheduler()
 {
-    for (auto& [id, record] : records_) record.handle.destroy();
+    for (Record& record : records_)
+        if (record.handle) record.handle.destroy();
 }
 
 RoutineId RoutineScheduler::Start(Component& owner, Routine routine)
 {
     Routine::CoroutineHandle handle = routine.Release();
     if (!handle) return 0;
-    RoutineId id = nextId_++;
+    std::uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(records_.size());
+        records_.emplace_back();
+    }
+    Record& record = records_[slot];
+    record.handle = handle;
+    record.owner = Handle<Component>(owner);
+    record.parkedFrame = 0;
+    record.wakeTime = 0.0;
+    record.running = false;
+    record.cancelled = false;
+    const RoutineId id = IdOf(slot, record.generation);
+    ++live_;
     handle.promise().id = id;
     handle.promise().scheduler = this;
-    records_.emplace(id, Record{handle, Handle<Component>(owner), {}, 0, 0.0, false, false});
     owner.routines_.push_back(id);
     Resume(id);
     return IsRunning(id) ? id : 0;
@@ -49,10 +65,10 @@ RoutineId RoutineScheduler::Start(Component& owner, Routine routine)
 
 void RoutineScheduler::Stop(RoutineId id)
 {
-    auto found = records_.find(id);
-    if (found == records_.end()) return;
-    if (found->second.running) {
-        found->second.cancelled = true;
+    Record* record = Find(id);
+    if (!record) return;
+    if (record->running) {
+        record->cancelled = true;
         return;
     }
     Finish(id);
@@ -66,24 +82,47 @@ void RoutineScheduler::StopAll(Component& owner)
 
 void RoutineScheduler::Park(RoutineId id, RoutineWait wait)
 {
-    auto found = records_.find(id);
-    if (found == records_.end()) return;
-    Record& record = found->second;
+    Record* found = Find(id);
+    if (!found) return;
+    Record& record = *found;
     record.parkedFrame = time_.FrameCount();
     switch (wait.kind) {
-    case RoutineWait::Kind::EndOfFrame: endOfFrameWaiters_.push_back(id); break;
-    case RoutineWait::Kind::FixedStep: fixedStepWaiters_.push_back(id); break;
+    case RoutineWait::Kind::EndOfFrame: endOfFrameWaiters_.waiting.push_back(id); break;
+    case RoutineWait::Kind::FixedStep: fixedStepWaiters_.waiting.push_back(id); break;
     case RoutineWait::Kind::GameSeconds:
         record.wakeTime = time_.GameTime() + wait.seconds;
-        frameWaiters_.push_back(id);
+        frameWaiters_.waiting.push_back(id);
         break;
     case RoutineWait::Kind::RealSeconds:
         record.wakeTime = time_.RealTime() + wait.seconds;
-        frameWaiters_.push_back(id);
+        frameWaiters_.waiting.push_back(id);
         break;
-    default: frameWaiters_.push_back(id); break;
+    default: frameWaiters_.waiting.push_back(id); break;
     }
     record.wait = std::move(wait);
+}
+
+template <class Due>
+void RoutineScheduler::ResumeList(WaiterList& list, Due due)
+{
+    // The walked ids move to a buffer of their own, and the list takes the spare one, so
+    // routines parking during the walk wait for the next walk; both keep their capacity.
+    // A walk inside a walk (none today) would find the spare taken and merely allocate.
+    std::vector<RoutineId> walked = std::move(list.spare);
+    walked.clear();
+    walked.swap(list.waiting);
+    for (RoutineId id : walked) {
+        Record* record = Find(id);
+        if (!record) continue;  // stopped since it parked
+        bool resume = true;
+        if (!due(id, *record, resume)) continue;  // cancelled while its condition ran, and finished
+        if (resume)
+            Resume(id);
+        else
+            list.waiting.push_back(id);
+    }
+    walked.clear();
+    if (list.spare.capacity() < walked.capacity()) list.spare = std::move(walked);
 }
 
 void RoutineScheduler::ResumeFrame()
@@ -91,78 +130,74 @@ void RoutineScheduler::ResumeFrame()
     const std::int64_t frame = time_.FrameCount();
     const double gameTime = time_.GameTime();
     const double realTime = time_.RealTime();
-    std::vector<RoutineId> waiting = std::move(frameWaiters_);
-    frameWaiters_.clear();
-    for (RoutineId id : waiting) {
-        auto found = records_.find(id);
-        if (found == records_.end()) continue;
-        Record& record = found->second;
-        bool due = record.parkedFrame < frame;
-        if (due) {
+    ResumeList(frameWaiters_, [&](RoutineId id, Record& record, bool& resume) {
+        resume = record.parkedFrame < frame;
+        if (resume) {
             // Marked running while its condition runs: a condition that stops this routine
             // (or destroys its owner) only cancels it, and the record and the condition
             // itself stay alive until the condition returns.
             record.running = true;
             switch (record.wait.kind) {
-            case RoutineWait::Kind::GameSeconds: due = gameTime >= record.wakeTime; break;
-            case RoutineWait::Kind::RealSeconds: due = realTime >= record.wakeTime; break;
-            case RoutineWait::Kind::Until: due = !record.wait.condition || record.wait.condition(); break;
-            case RoutineWait::Kind::Operation: due = !record.wait.operation || record.wait.operation->IsDone(); break;
+            case RoutineWait::Kind::GameSeconds: resume = gameTime >= record.wakeTime; break;
+            case RoutineWait::Kind::RealSeconds: resume = realTime >= record.wakeTime; break;
+            case RoutineWait::Kind::Until: resume = !record.wait.condition || record.wait.condition(); break;
+            case RoutineWait::Kind::Operation: resume = !record.wait.operation || record.wait.operation->IsDone(); break;
             default: break;
             }
             record.running = false;
         }
         if (record.cancelled) {
             Finish(id);
-            continue;
+            return false;
         }
-        if (due)
-            Resume(id);
-        else
-            frameWaiters_.push_back(id);
-    }
+        return true;
+    });
 }
 
 void RoutineScheduler::ResumeEndOfFrame()
 {
-    std::vector<RoutineId> waiting = std::move(endOfFrameWaiters_);
-    endOfFrameWaiters_.clear();
-    for (RoutineId id : waiting) Resume(id);
+    ResumeList(endOfFrameWaiters_, [](RoutineId, Record&, bool&) { return true; });
 }
 
 void RoutineScheduler::ResumeFixedStep()
 {
-    std::vector<RoutineId> waiting = std::move(fixedStepWaiters_);
-    fixedStepWaiters_.clear();
-    for (RoutineId id : waiting) Resume(id);
+    ResumeList(fixedStepWaiters_, [](RoutineId, Record&, bool&) { return true; });
 }
 
 void RoutineScheduler::Resume(RoutineId id)
 {
-    auto found = records_.find(id);
-    if (found == records_.end()) return;
-    Record& record = found->second;
-    if (!record.owner) {
+    Record* record = Find(id);
+    if (!record) return;
+    if (!record->owner) {
         Finish(id);
         return;
     }
-    record.wait = {};
-    record.running = true;
-    record.handle.resume();
-    record.running = false;
-    if (record.cancelled || record.handle.done()) Finish(id);
+    record->wait = {};
+    record->running = true;
+    record->handle.resume();
+    // Still the same record: routines started meanwhile only grew the deque, and nothing
+    // finishes a running routine.
+    record->running = false;
+    if (record->cancelled || record->handle.done()) Finish(id);
 }
 
 void RoutineScheduler::Finish(RoutineId id)
 {
-    auto found = records_.find(id);
-    if (found == records_.end()) return;
-    Routine::CoroutineHandle handle = found->second.handle;
-    if (Component* owner = found->second.owner.Get()) {
+    Record* record = Find(id);
+    if (!record) return;
+    Routine::CoroutineHandle handle = record->handle;
+    if (Component* owner = record->owner.Get()) {
         auto& ids = owner->routines_;
         ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
     }
-    records_.erase(found);
+    // The slot is free before the frame is destroyed: the routine's locals may stop or start
+    // routines as they go.
+    record->handle = {};
+    record->owner.Reset();
+    record->wait = {};
+    if (++record->generation == 0) record->generation = 1;
+    freeSlots_.push_back(static_cast<std::uint32_t>(id));
+    --live_;
     handle.destroy();
 }
 

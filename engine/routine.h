@@ -5,9 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -117,8 +117,11 @@ inline RoutineDetail::Awaiter WaitFor(std::shared_ptr<AsyncOperation> operation)
     return awaiter;
 }
 
-// The engine's book of routines. Records stay put while a routine runs; a routine stopped
-// while it runs is destroyed as soon as it parks or ends.
+// The engine's book of routines. Records stay put while a routine runs (they live in a
+// deque that only grows; a finished routine's slot is reused under a new generation, so
+// its old id reads as not running); a routine stopped while it runs is destroyed as soon
+// as it parks or ends. A frame where nothing starts or ends allocates nothing: the waiter
+// lists keep their buffers, and ids name their slot, so no lookup hashes.
 class RoutineScheduler {
 public:
     explicit RoutineScheduler(const Time& time) : time_(time) {}
@@ -129,8 +132,8 @@ public:
     RoutineId Start(Component& owner, Routine routine);
     void Stop(RoutineId id);
     void StopAll(Component& owner);
-    bool IsRunning(RoutineId id) const { return records_.count(id) != 0; }
-    std::size_t Count() const { return records_.size(); }
+    bool IsRunning(RoutineId id) const { return Find(id) != nullptr; }
+    std::size_t Count() const { return live_; }
 
     void Park(RoutineId id, RoutineWait wait);
 
@@ -140,24 +143,47 @@ public:
 
 private:
     struct Record {
-        Routine::CoroutineHandle handle;
+        Routine::CoroutineHandle handle;  // empty while the slot is free
         Handle<Component> owner;
         RoutineWait wait;
         std::int64_t parkedFrame = 0;
         double wakeTime = 0.0;
+        std::uint32_t generation = 1;
         bool running = false;
         bool cancelled = false;
     };
+    // A waiter list and the spare buffer its walk swaps in.
+    struct WaiterList {
+        std::vector<RoutineId> waiting;
+        std::vector<RoutineId> spare;
+    };
 
+    static RoutineId IdOf(std::uint32_t slot, std::uint32_t generation)
+    {
+        return (static_cast<RoutineId>(generation) << 32) | slot;
+    }
+    Record* Find(RoutineId id)
+    {
+        const auto slot = static_cast<std::uint32_t>(id);
+        if (slot >= records_.size()) return nullptr;
+        Record& record = records_[slot];
+        return record.handle && IdOf(slot, record.generation) == id ? &record : nullptr;
+    }
+    const Record* Find(RoutineId id) const { return const_cast<RoutineScheduler*>(this)->Find(id); }
+
+    // Resumes every waiter of the list that `due` lets go; the others wait on.
+    template <class Due>
+    void ResumeList(WaiterList& list, Due due);
     void Resume(RoutineId id);
     void Finish(RoutineId id);
 
     const Time& time_;
-    std::unordered_map<RoutineId, Record> records_;
-    std::vector<RoutineId> frameWaiters_;
-    std::vector<RoutineId> endOfFrameWaiters_;
-    std::vector<RoutineId> fixedStepWaiters_;
-    RoutineId nextId_ = 1;
+    std::deque<Record> records_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::size_t live_ = 0;
+    WaiterList frameWaiters_;
+    WaiterList endOfFrameWaiters_;
+    WaiterList fixedStepWaiters_;
 };
 
 }  // namespace Zorvikon

@@ -154,5 +154,24 @@ TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutine)
     EXPECT_EQ(log.CountContaining(LogLevel::Error, "boom"), 1u);
 }
 
+// A finished routine's record is reused by the next one started; the old id must read as
+// gone and stopping it must leave the new routine alone.
+TEST_F(RoutineTest, AnOldIdNamesNothingOnceItsRecordIsReused)
+{
+    Host& host = engine().CreateObject("host").AddComponent<Host>();
+    const RoutineId first = host.StartRoutine(CountFrames(host, 100));
+    host.StopRoutine(first);
+    const RoutineId second = host.StartRoutine(CountFrames(host, 100));
+    ASSERT_NE(second, 0u);
+    EXPECT_NE(first, second);
+    EXPECT_FALSE(engine().routines().IsRunning(first));
+    engine().routines().Stop(first);
+    EXPECT_TRUE(engine().routines().IsRunning(second));
+    host.steps.clear();
+    Frames(3);
+    EXPECT_EQ(host.steps, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(engine().routines().Count(), 1u);
+}
+
 }  // namespace
 }  // namespace Zorvikon::Testing
