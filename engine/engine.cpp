@@ -2,6 +2,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <utility>
 
@@ -10,6 +11,12 @@
 #include "engine/single_instance.h"
 
 namespace Zorvikon {
+
+std::size_t EngineDetail::NextRunStateNumber()
+{
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
 namespace {
 // More physics steps than this in one frame means the game cannot keep up; the rest of
 // the time is dropped instead of making the next frame slower still.

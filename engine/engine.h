@@ -37,6 +37,17 @@ namespace Zorvikon {
 
 class Engine;
 
+namespace EngineDetail {
+// Numbers the types of Engine::RunState from 0, once per type.
+std::size_t NextRunStateNumber();
+template <class T>
+std::size_t RunStateNumber()
+{
+    static const std::size_t number = NextRunStateNumber();
+    return number;
+}
+}  // namespace EngineDetail
+
 namespace SingleInstanceDetail {
 Component* Published(const Engine& engine, std::size_t slot);
 void Publish(Component& manager, std::size_t slot);
@@ -119,12 +130,21 @@ public:
     // Per-engine state with no place in the frame (a registry, a device slot, a facade's
     // data): made on first use, gone with the engine. Facilities that run in the frame are
     // modules instead.
+    //
+    // Each type has a slot number, drawn on its first use, so a call is an index and a
+    // compare, not a hash; the map owns the states and settles any doubt (a type met under
+    // two numbers, as a loaded module may number it, only takes the slower path).
     template <class T, class... A>
     T& RunState(A&&... arguments)
     {
-        auto& slot = runStates_[std::type_index(typeid(T))];
-        if (!slot) slot = std::make_shared<T>(std::forward<A>(arguments)...);
-        return *std::static_pointer_cast<T>(slot);
+        const std::size_t number = EngineDetail::RunStateNumber<T>();
+        if (number < runStateSlots_.size() && runStateSlots_[number].type == &typeid(T))
+            return *static_cast<T*>(runStateSlots_[number].state);
+        auto& owned = runStates_[std::type_index(typeid(T))];
+        if (!owned) owned = std::make_shared<T>(std::forward<A>(arguments)...);
+        if (number >= runStateSlots_.size()) runStateSlots_.resize(number + 1);
+        runStateSlots_[number] = {&typeid(T), owned.get()};
+        return *static_cast<T*>(owned.get());
     }
 
     Object& CreateObject(std::string name, Object* parent = nullptr);
@@ -297,6 +317,12 @@ private:
     Timers timers_;
     std::unique_ptr<SceneManager> scenes_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> runStates_;
+    // The states by slot number (see RunState); entries point into runStates_.
+    struct RunStateSlot {
+        const std::type_info* type = nullptr;
+        void* state = nullptr;
+    };
+    std::vector<RunStateSlot> runStateSlots_;
     // The single instances published in this engine, by slot (see engine/single_instance.h).
     std::vector<Handle<Component>> instances_;
     friend Component* SingleInstanceDetail::Published(const Engine& engine, std::size_t slot);
