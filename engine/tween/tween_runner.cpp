@@ -15,11 +15,15 @@ TweenRunner::TweenRunner(Engine& engine) : engine_(engine)
 
 void TweenRunner::Advance()
 {
-    // Tweens made during this walk wait for the next frame anyway, so a snapshot suffices.
-    std::vector<std::shared_ptr<detail::TweenCore>> snapshot = tweens_;
+    // By index over the list itself, no copy: a tween made during the walk goes to the end
+    // and waits for the next frame anyway (its creation frame is this one), and only the
+    // sweep below takes tweens out, so each core stays alive while it steps even when the
+    // list grows under it.
     const Time& time = engine_.time();
     const std::int64_t frame = time.FrameCount();
-    for (const auto& core : snapshot) {
+    const std::size_t count = tweens_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        detail::TweenCore* core = tweens_[i].get();
         if (core->done || core->createdFrame == frame) continue;
         if (!core->TargetAlive()) {
             core->done = true;
