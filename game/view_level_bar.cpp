@@ -99,6 +99,10 @@ void View_GLP_LevelBar::SetShown(float fill)
     Text* readout = _readout.Get();
     if (!readout || shownLevel_ <= 0) return;
     const double progress = std::round(static_cast<double>(std::clamp(shown, 0.0f, 1.0f)) * shownGoal_);
+    // The fill moves every frame of a tween, the readout only when a whole number turns.
+    const Readout now{readout, shownLevel_, shownGoal_, progress, _showLevel};
+    if (now == readout_) return;
+    readout_ = now;
     const std::string level = _showLevel ? "Lv " + DisplayNumber(shownLevel_) + "  \u00b7  " : "";
     readout->text = level + DisplayNumber(progress) + "/" + DisplayNumber(shownGoal_);
 }

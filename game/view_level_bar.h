@@ -57,7 +57,18 @@ private:
     void TweenTo(float fill, float seconds, std::function<void()> then = {});
     void SetShown(float fill);
 
+    // What the readout was last built from.
+    struct Readout {
+        const Text* text = nullptr;
+        int level = 0;
+        float goal = 0.0f;
+        double progress = -1.0;
+        bool showLevel = true;
+        bool operator==(const Readout&) const = default;
+    };
+
     Handle<Slider> _slider;
+    Readout readout_;
     Tween tween_;
     Tween wait_;
     bool levelingUp_ = false;
