@@ -34,15 +34,16 @@ public:
 
     // Bound to a member function: its identity is the pair (target, method). A tracked
     // target (a component or an object) silences the delegate when it dies.
+    // The call goes through a trampoline over the target and method kept in the identity,
+    // so making or copying one never allocates (lists copy theirs on every change).
     template <class C>
-    Delegate(C* target, void (C::*method)(Args...))
-        : function_([target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); })
+    Delegate(C* target, void (C::*method)(Args...)) : member_(&CallMember<C, void (C::*)(Args...)>)
     {
         BindIdentity(target, method);
     }
     template <class C>
     Delegate(C* target, void (C::*method)(Args...) const)
-        : function_([target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); })
+        : member_(&CallMember<const C, void (C::*)(Args...) const>)
     {
         BindIdentity(target, method);
     }
@@ -88,11 +89,15 @@ public:
 
     void operator()(Args... args) const
     {
-        if (IsLive()) function_(std::forward<Args>(args)...);
+        if (!IsLive()) return;
+        if (member_)
+            member_(identity_, std::forward<Args>(args)...);
+        else
+            function_(std::forward<Args>(args)...);
     }
 
-    bool IsSet() const { return static_cast<bool>(function_); }
-    bool IsLive() const { return function_ && (!hasOwner_ || HandleTable::Resolve(owner_) != nullptr); }
+    bool IsSet() const { return member_ || function_; }
+    bool IsLive() const { return IsSet() && (!hasOwner_ || HandleTable::Resolve(owner_) != nullptr); }
     bool SameAs(const Delegate& other) const { return identity_ == other.identity_; }
     const DelegateIdentity& Identity() const { return identity_; }
 
@@ -109,12 +114,21 @@ private:
         }
     }
 
+    template <class C, class M>
+    static void CallMember(const DelegateIdentity& identity, Args... args)
+    {
+        M method;
+        std::memcpy(&method, identity.method.data(), sizeof(M));
+        (static_cast<C*>(const_cast<void*>(identity.target))->*method)(std::forward<Args>(args)...);
+    }
+
     static std::uint64_t NextSerial()
     {
         static std::atomic<std::uint64_t> serial{1};
         return serial++;
     }
 
+    void (*member_)(const DelegateIdentity&, Args...) = nullptr;
     std::function<void(Args...)> function_;
     DelegateIdentity identity_;
     HandleTable::Id owner_{};

@@ -28,6 +28,44 @@ TEST_F(CallbackListTest, MemberCallbacksAreRemovedByTargetAndMethod)
     EXPECT_EQ(listener.heard, 1);
 }
 
+// A member delegate keeps its target and method itself; a second base, a virtual method and
+// a const method must still reach the right object and override.
+struct Counted {
+    virtual ~Counted() = default;
+    int count = 0;
+};
+struct Speaker {
+    virtual ~Speaker() = default;
+    virtual void Speak(int words) { said += words; }
+    void Recall(int& into) const { into = said; }
+    int said = 0;
+};
+struct LoudSpeaker : Counted, Speaker {
+    void Speak(int words) override { said += 10 * words; }
+};
+
+TEST_F(CallbackListTest, MemberCallbacksReachTheirObjectThroughCopies)
+{
+    LoudSpeaker loud;
+    Speaker* asSpeaker = &loud;
+    CallbackList<int> list;
+    {
+        Delegate<void(int)> speak(asSpeaker, &Speaker::Speak);
+        CallbackList<int> first(speak);
+        list = first;  // the copy outlives the delegate it was made from
+    }
+    list.Add({&loud, &LoudSpeaker::Speak});
+    list.Invoke(2);
+    EXPECT_EQ(loud.said, 40);
+
+    int recalled = 0;
+    Delegate<void(int&)> recall(asSpeaker, &Speaker::Recall);
+    Delegate<void(int&)> copy = recall;
+    copy(recalled);
+    EXPECT_EQ(recalled, 40);
+    EXPECT_TRUE(copy.SameAs(recall));
+}
+
 TEST_F(CallbackListTest, ACallbackOfADestroyedComponentIsNeverCalled)
 {
     Listener& listener = engine().CreateObject("l").AddComponent<Listener>();
