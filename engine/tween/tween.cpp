@@ -13,9 +13,9 @@ void TweenCore::StepTo(float progress)
 {
     if (!started) {
         started = true;
-        if (start) start();
+        Begin();
     }
-    if (apply) apply(Evaluate(ease, progress));
+    Apply(Evaluate(ease, progress));
     if (onStep) onStep();
     if (progress >= 1.0f) Finish();
 }

@@ -11,8 +11,15 @@
 namespace Zorvikon {
 
 namespace detail {
-// What the tween runner advances each frame. Only the runner and Tween touch it.
+// What the tween runner advances each frame. Only the runner and Tween touch it. A value
+// tween derives from it with its values and accessors inside, so a tween is one allocation.
 struct TweenCore {
+    virtual ~TweenCore() = default;
+    // Reads the start value, when playing begins.
+    virtual void Begin() {}
+    // Writes the value for an eased progress.
+    virtual void Apply(float /*eased*/) {}
+
     HandleTable::Id target{};
     bool hasTarget = false;
     float delay = 0.0f;
@@ -25,9 +32,7 @@ struct TweenCore {
     bool started = false;
     bool done = false;
     std::int64_t createdFrame = 0;
-    std::function<void()> start;               // reads the start value, when playing begins
-    std::function<void(float eased)> apply;    // writes the value for an eased progress
-    std::function<void()> action;              // a delayed call's work
+    std::function<void()> action;  // a delayed call's work
     std::function<void()> onStep;
     std::function<void()> onComplete;
 

@@ -52,18 +52,23 @@ Tween Tweens::Scale(Transform& transform, glm::vec3 end, float seconds)
         [&object](glm::vec3 scale) { object.transform().SetLocalScale(scale); }, end, seconds);
 }
 
+namespace {
+// Slerp rather than a component blend, so the turn keeps its speed and stays a rotation.
+struct RotationCore final : detail::TweenCore {
+    RotationCore(Object& turned, glm::quat end) : object(turned), to(end) {}
+    void Begin() override { from = object.transform().Rotation(); }
+    void Apply(float eased) override { object.transform().SetRotation(eased == 1.0f ? to : glm::slerp(from, to, eased)); }
+    Object& object;
+    glm::quat from{};
+    glm::quat to;
+};
+}  // namespace
+
 Tween Tweens::Rotate(Transform& transform, glm::quat end, float seconds)
 {
-    // Slerp rather than a component blend, so the turn keeps its speed and stays a rotation.
     Object& object = transform.object();
-    auto from = std::make_shared<glm::quat>();
-    auto core = std::make_shared<detail::TweenCore>();
-    core->start = [&object, from] { *from = object.transform().Rotation(); };
-    core->apply = [&object, from, end](float eased) {
-        object.transform().SetRotation(eased == 1.0f ? end : glm::slerp(*from, end, eased));
-    };
     const TweenTarget target(object);
-    return Add(std::move(core), &target, seconds);
+    return Add(std::make_shared<RotationCore>(object, end), &target, seconds);
 }
 
 Tween Tweens::RotateEuler(Transform& transform, glm::vec3 endDegrees, float seconds)
@@ -87,12 +92,17 @@ Tween Tweens::DelayedCall(TweenTarget owner, float seconds, std::function<void()
 
 int Tweens::Kill(TweenTarget target, bool complete)
 {
-    // Copy first: completing a tween may start or kill others.
-    std::vector<std::shared_ptr<detail::TweenCore>> snapshot = TweenRunner::Of(target.engine()).Tweens();
+    // By index up to today's end: completing a tween may start others (they go to the end of
+    // the list and are not this call's) or kill others, and only the runner's sweep takes
+    // tweens out of the list.
+    const auto& tweens = TweenRunner::Of(target.engine()).Tweens();
+    const std::size_t count = tweens.size();
     int killed = 0;
-    for (const auto& core : snapshot) {
-        if (core->done || !core->hasTarget || !(core->target == target.Id())) continue;
-        Tween(core).Kill(complete);
+    for (std::size_t i = 0; i < count; ++i) {
+        const detail::TweenCore& core = *tweens[i];
+        if (core.done || !core.hasTarget || !(core.target == target.Id())) continue;
+        // Its own reference: a tween made while this one completes may grow the list.
+        Tween(tweens[i]).Kill(complete);
         ++killed;
     }
     return killed;

@@ -120,22 +120,28 @@ private:
     static Tween Add(std::shared_ptr<detail::TweenCore> core, const TweenTarget* target, float seconds);
 
     template <class T>
+    struct ValueCore final : detail::TweenCore {
+        ValueCore(T start, T end, Getter<T> read, Setter<T> write)
+            : from(start), to(end), getter(std::move(read)), setter(std::move(write)) {}
+        void Begin() override
+        {
+            if (getter) from = getter();
+        }
+        void Apply(float eased) override
+        {
+            // The last step writes the end value itself, free of rounding.
+            if (setter) setter(eased == 1.0f ? to : detail::TweenLerp(from, to, eased));
+        }
+        T from;
+        T to;
+        Getter<T> getter;
+        Setter<T> setter;
+    };
+
+    template <class T>
     static Tween MakeValue(const TweenTarget* target, Getter<T> getter, T from, T to, float seconds, Setter<T> setter)
     {
-        struct Track {
-            T from;
-            T to;
-            Getter<T> getter;
-            Setter<T> setter;
-        };
-        auto track = std::make_shared<Track>(Track{from, to, std::move(getter), std::move(setter)});
-        auto core = std::make_shared<detail::TweenCore>();
-        if (track->getter) core->start = [track] { track->from = track->getter(); };
-        core->apply = [track](float eased) {
-            // The last step writes the end value itself, free of rounding.
-            if (track->setter) track->setter(eased == 1.0f ? track->to : detail::TweenLerp(track->from, track->to, eased));
-        };
-        return Add(std::move(core), target, seconds);
+        return Add(std::make_shared<ValueCore<T>>(from, to, std::move(getter), std::move(setter)), target, seconds);
     }
 };
 
