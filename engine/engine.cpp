@@ -302,7 +302,7 @@ void Engine::SortByPlace(std::vector<Component*>& components) const
 void Engine::DestroyPending()
 {
     while (!objectsToDestroy_.empty() || !componentsToDestroy_.empty()) {
-        for (const Handle<Component>& handle : std::exchange(componentsToDestroy_, {})) {
+        for (const Handle<Component>& handle : componentsToDestroy_.Take()) {
             Component* component = handle.Get();
             if (!component) continue;
             DestroyComponentNow(*component);
@@ -310,7 +310,7 @@ void Engine::DestroyPending()
             auto& owned = component->object_->components_;
             std::erase_if(owned, [component](const auto& candidate) { return candidate.get() == component; });
         }
-        for (const Handle<Object>& handle : std::exchange(objectsToDestroy_, {}))
+        for (const Handle<Object>& handle : objectsToDestroy_.Take())
             if (Object* object = handle.Get()) DestroyNow(*object);
     }
 }
@@ -477,7 +477,7 @@ void Engine::Walk(std::size_t hook, Call call)
 
 void Engine::RunFirstFrameCalls()
 {
-    for (const Handle<Component>& handle : std::exchange(firstFrameQueue_, {})) {
+    for (const Handle<Component>& handle : firstFrameQueue_.Take()) {
         Component* component = handle.Get();
         if (!component) continue;
         component->firstFrameQueued_ = false;
@@ -521,7 +521,7 @@ Engine::BuildScope::~BuildScope()
 void Engine::FinishBuild()
 {
     RunningScope running(*this);
-    std::vector<Handle<Component>> built = std::exchange(buildQueue_, {});
+    FrameQueue<Handle<Component>>::Taken built = buildQueue_.Take();
     for (const Handle<Component>& handle : built) {
         Component* component = handle.Get();
         if (!component) continue;

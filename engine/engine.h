@@ -20,6 +20,7 @@
 #include "engine/debug_assert.h"
 #include "engine/engine_module.h"
 #include "engine/frame_phase.h"
+#include "engine/frame_queue.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/object_template.h"
@@ -344,11 +345,11 @@ private:
     mutable std::unordered_map<std::type_index, std::vector<signed char>> typeMatches_;
     std::vector<Component*> walks_[3];
     bool walksNeedCompaction_ = false;
-    std::vector<Handle<Component>> firstFrameQueue_;
-    std::vector<Handle<Component>> buildQueue_;
+    FrameQueue<Handle<Component>> firstFrameQueue_;
+    FrameQueue<Handle<Component>> buildQueue_;
     int buildDepth_ = 0;
-    std::vector<Handle<Object>> objectsToDestroy_;
-    std::vector<Handle<Component>> componentsToDestroy_;
+    FrameQueue<Handle<Object>> objectsToDestroy_;
+    FrameQueue<Handle<Component>> componentsToDestroy_;
 
     PhaseHandlers phaseHandlers_;
     // In the order they were added; destroyed the other way round.

@@ -40,23 +40,26 @@ void Timers::Advance(double gameTime, double realTime)
 {
     gameTime_ = gameTime;
     realTime_ = realTime;
-    std::vector<Timer> due;
     std::erase_if(timed_, [&](Timer& timer) {
         double now = timer.kind == TimeKind::Game ? gameTime : realTime;
         if (timer.dueTime > now) return false;
-        due.push_back(std::move(timer));
+        running_.push_back(std::move(timer));
         return true;
     });
-    RunDue(std::move(due));
+    RunRunning();
 }
 
-void Timers::RunEndOfFrame() { RunDue(std::exchange(endOfFrame_, {})); }
+void Timers::RunEndOfFrame()
+{
+    // The two lists trade buffers, so neither gives its capacity up.
+    running_.swap(endOfFrame_);
+    RunRunning();
+}
 
-void Timers::RunDue(std::vector<Timer> due)
+void Timers::RunRunning()
 {
     // Kept where Cancel sees them: an earlier timer of the step may cancel a later one.
     // Steps do not nest (a timer's call cannot start another step), so one list is enough.
-    running_ = std::move(due);
     for (std::size_t i = 0; i < running_.size(); ++i) {
         std::function<void()> call = std::exchange(running_[i].call, nullptr);
         if (call) call();

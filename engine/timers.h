@@ -38,7 +38,8 @@ private:
         std::function<void()> call;
     };
 
-    void RunDue(std::vector<Timer> due);
+    // Runs what the step moved into running_; the list keeps its buffer for the next step.
+    void RunRunning();
 
     std::vector<Timer> timed_;
     std::vector<Timer> running_;  // the step being run

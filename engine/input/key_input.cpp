@@ -33,7 +33,7 @@ bool KeyInput::IsDown(Key key) const { return Slot(key) < kKeyCount && held_[Slo
 
 void KeyInput::Process()
 {
-    for (const Injected& input : std::exchange(queue_, {})) {
+    for (const Injected& input : queue_.Take()) {
         bool& held = held_[Slot(input.press.key)];
         if (input.down) {
             // A down while held that the device did not call a repeat is one all the same.

@@ -20,6 +20,7 @@
 
 #include "engine/callback_list.h"
 #include "engine/engine_module.h"
+#include "engine/frame_queue.h"
 
 namespace Zorvikon {
 
@@ -72,7 +73,7 @@ private:
     void Queue(bool down, KeyPress press);
     void Process();
 
-    std::vector<Injected> queue_;
+    FrameQueue<Injected> queue_;
     std::array<bool, KeyCount> held_{};
     KeyEventList onDown_, onUp_;
 };

@@ -24,7 +24,7 @@ TextInput::TextInput(Engine& engine) : engine_(engine)
 // Looked up for every piece: one may end the edit, or a listener may focus another field.
 void TextInput::TypeQueued()
 {
-    for (const std::string& typed : std::exchange(queue_, {}))
+    for (const std::string& typed : queue_.Take())
         if (InputField* field = UiInput::FocusedField(engine_)) field->InsertText(typed);
 }
 

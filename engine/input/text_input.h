@@ -14,6 +14,7 @@
 
 #include "engine/connection.h"
 #include "engine/engine_module.h"
+#include "engine/frame_queue.h"
 
 namespace Zorvikon {
 
@@ -36,7 +37,7 @@ private:
     void OnKey(const KeyPress& press);
 
     Engine& engine_;
-    std::vector<std::string> queue_;
+    FrameQueue<std::string> queue_;
     ScopedConnection keys_;
 };
 

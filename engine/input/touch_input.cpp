@@ -86,7 +86,7 @@ void TouchInput::ApplyMouse()
 {
     mouse_.pressed.fill(false);
     mouse_.released.fill(false);
-    for (const InjectedMouse& input : std::exchange(mouse_.queue, {})) {
+    for (const InjectedMouse& input : mouse_.queue.Take()) {
         mouse_.position = input.position;
         if (input.button < 0) continue;
         const auto button = static_cast<std::size_t>(input.button);
@@ -108,12 +108,12 @@ void TouchInput::Process()
         finger.Old = finger.Age > settings_.tapSeconds;
         finger.Down = finger.Up = finger.Tap = finger.Swipe = false;
     }
-    std::vector<Injected> queue = std::exchange(queue_, {});
-    for (const Injected& input : queue) Apply(input);
-    std::vector<Finger> current = fingers_;
-    for (const Finger& finger : current) Raise(FingerEvent::Update, finger);
-    std::erase_if(current, [](const Finger& finger) { return !finger.Set; });
-    if (!current.empty()) RaiseGesture(current);
+    for (const Injected& input : queue_.Take()) Apply(input);
+    // Raised from a copy (listeners may inject fingers), kept between frames for its buffer.
+    raised_.assign(fingers_.begin(), fingers_.end());
+    for (const Finger& finger : raised_) Raise(FingerEvent::Update, finger);
+    std::erase_if(raised_, [](const Finger& finger) { return !finger.Set; });
+    if (!raised_.empty()) RaiseGesture(raised_);
 }
 
 float TouchInput::ScalingFactor() const

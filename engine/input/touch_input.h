@@ -30,6 +30,7 @@
 
 #include "engine/callback_list.h"
 #include "engine/engine_module.h"
+#include "engine/frame_queue.h"
 #include "engine/input/finger.h"
 
 namespace Zorvikon {
@@ -113,7 +114,7 @@ private:
     struct MouseState {
         std::array<bool, MouseButtons> held{}, pressed{}, released{};
         glm::vec2 position{0.0f};
-        std::vector<InjectedMouse> queue;
+        FrameQueue<InjectedMouse> queue;
     };
 
     void Queue(FingerEvent kind, int index, glm::vec2 position) { queue_.push_back({kind, index, position}); }
@@ -125,8 +126,9 @@ private:
 
     Engine& engine_;
     Settings settings_;
-    std::vector<Injected> queue_;
+    FrameQueue<Injected> queue_;
     std::vector<Finger> fingers_;
+    std::vector<Finger> raised_;  // this frame's fingers as the listeners hear them
     std::map<int, LastTap> lastTaps_;
     FingerEventList onDown_, onUpdate_, onUp_, onTap_, onSwipe_;
     GestureEventList onGesture_;
