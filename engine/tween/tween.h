@@ -14,6 +14,9 @@ namespace detail {
 // What the tween runner advances each frame. Only the runner and Tween touch it. A value
 // tween derives from it with its values and accessors inside, so a tween is one allocation.
 struct TweenCore {
+    TweenCore() = default;
+    // A core of a value: its steps write something, so each frame steps it.
+    explicit TweenCore(bool writesValues) : writes(writesValues) {}
     virtual ~TweenCore() = default;
     // Reads the start value, when playing begins.
     virtual void Begin() {}
@@ -31,12 +34,15 @@ struct TweenCore {
     bool realTime = false;
     bool started = false;
     bool done = false;
+    bool writes = false;
     std::int64_t createdFrame = 0;
     std::function<void()> action;  // a delayed call's work
     std::function<void()> onStep;
     std::function<void()> onComplete;
 
     bool TargetAlive() const { return !hasTarget || HandleTable::Resolve(target) != nullptr; }
+    // A delayed call with no on-step has nothing to do before its end.
+    bool StepsEveryFrame() const { return writes || onStep; }
     // Moves to the eased progress of `progress` and finishes at 1.
     void StepTo(float progress);
     void Finish();

@@ -32,7 +32,12 @@ void TweenRunner::Advance()
         double now = core->realTime ? time.RealTime() : time.GameTime();
         double played = now - (core->realTime ? core->startRealTime : core->startGameTime) - core->delay;
         if (played < 0.0) continue;
-        core->StepTo(played >= core->duration ? 1.0f : static_cast<float>(played / core->duration));
+        const float progress = played >= core->duration ? 1.0f : static_cast<float>(played / core->duration);
+        if (progress < 1.0f && !core->StepsEveryFrame()) {
+            core->started = true;
+            continue;
+        }
+        core->StepTo(progress);
     }
     std::erase_if(tweens_, [](const auto& core) { return core->done; });
 }

@@ -55,7 +55,7 @@ Tween Tweens::Scale(Transform& transform, glm::vec3 end, float seconds)
 namespace {
 // Slerp rather than a component blend, so the turn keeps its speed and stays a rotation.
 struct RotationCore final : detail::TweenCore {
-    RotationCore(Object& turned, glm::quat end) : object(turned), to(end) {}
+    RotationCore(Object& turned, glm::quat end) : TweenCore(true), object(turned), to(end) {}
     void Begin() override { from = object.transform().Rotation(); }
     void Apply(float eased) override { object.transform().SetRotation(eased == 1.0f ? to : glm::slerp(from, to, eased)); }
     Object& object;

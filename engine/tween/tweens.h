@@ -122,7 +122,7 @@ private:
     template <class T>
     struct ValueCore final : detail::TweenCore {
         ValueCore(T start, T end, Getter<T> read, Setter<T> write)
-            : from(start), to(end), getter(std::move(read)), setter(std::move(write)) {}
+            : TweenCore(true), from(start), to(end), getter(std::move(read)), setter(std::move(write)) {}
         void Begin() override
         {
             if (getter) from = getter();

@@ -174,6 +174,23 @@ TEST_F(TweenTest, DelayedCallsApartBothFireAndTheLaterTweenReplacesTheFirst)
     EXPECT_EQ(Tweens::ActiveCount(engine()), 0);
 }
 
+TEST_F(TweenTest, ADelayedCallIsPlayingWhileItWaitsAndStepsOnlyWithAnOnStep)
+{
+    int steps = 0;
+    int calls = 0;
+    Tween quiet = Tweens::DelayedCall(0.3f, [&] { ++calls; });
+    Tweens::DelayedCall(0.3f, [&] { ++calls; }).OnStep([&] { ++steps; });
+    EXPECT_FALSE(quiet.IsPlaying());
+    Frames(1, 0.1f);
+    EXPECT_TRUE(quiet.IsPlaying());
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(calls, 0);
+    Frames(2, 0.1f);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(steps, 3);  // the last with the call
+    EXPECT_FALSE(quiet.IsActive());
+}
+
 TEST_F(TweenTest, OwnedDelayedCallIsDroppedWithItsOwner)
 {
     int calls = 0;
