@@ -19,16 +19,14 @@ double AudioSource::Now() const { return engine().time().RealTime(); }
 
 AudioOutput& AudioSource::Output() const { return AudioOutput::Of(engine()); }
 
-bool AudioSource::CanPlay(const char* what) const
+void AudioSource::WarnInactive(std::string_view what) const
 {
-    if (IsActiveAndEnabled()) return true;
-    Log::Warning(std::string("The audio source on \"") + Name() + "\" is not active; " + what + " is not played.");
-    return false;
+    Log::Warning("The audio source on \"" + Name() + "\" is not active; " + std::string(what) + " is not played.");
 }
 
 void AudioSource::Play()
 {
-    if (!CanPlay("its clip")) return;
+    if (!IsActiveAndEnabled()) return WarnInactive("its clip");
     if (!clip) {
         Log::Warning("The audio source on \"" + Name() + "\" has no clip to play.");
         return;
@@ -46,7 +44,8 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
         Log::Warning("A one-shot without a clip was asked of the audio source on \"" + Name() + "\".");
         return;
     }
-    if (!CanPlay(("the clip \"" + oneShot->Name() + "\"").c_str())) return;
+    // The clip's name only goes into a warning, so it is only put together for one.
+    if (!IsActiveAndEnabled()) return WarnInactive("the clip \"" + oneShot->Name() + "\"");
     DropEnded();
     AudioOutput& output = Output();
     const VoiceId voice = output.NewVoice();

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_device.h"
@@ -41,7 +42,8 @@ private:
         double endTime;  // engine real time; infinite while looping
     };
 
-    bool CanPlay(const char* what) const;
+    // Says that `what` is not played because the source is inactive.
+    void WarnInactive(std::string_view what) const;
     double Now() const;
     AudioOutput& Output() const;
     void DropEnded();
