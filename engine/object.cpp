@@ -116,6 +116,8 @@ void Object::Attach(std::unique_ptr<Component> component)
 {
     Component& attached = *component;
     attached.object_ = this;
+    // Room for the usual few at once, rather than growing one by one.
+    if (components_.capacity() == 0) components_.reserve(4);
     components_.push_back(std::move(component));
     engine_.OnComponentAttached(attached);
 }
