@@ -28,31 +28,50 @@ Connection PhaseHandlers::Add(FramePhase phase, std::function<void()> handler)
 {
     const std::uint64_t id = nextId_++;
     lists_[static_cast<std::size_t>(phase)].push_back(
-        {id, std::make_shared<const std::function<void()>>(std::move(handler))});
+        {id, std::make_unique<const std::function<void()>>(std::move(handler))});
     return Connection(alive_, this, &PhaseHandlers::Remove, IdentityOf(this, id));
 }
 
 void PhaseHandlers::Remove(void* handlers, const DelegateIdentity& entry)
 {
+    auto& self = *static_cast<PhaseHandlers*>(handlers);
     const std::uint64_t id = IdOf(entry);
-    for (auto& list : static_cast<PhaseHandlers*>(handlers)->lists_)
-        std::erase_if(list, [id](const Entry& candidate) { return candidate.id == id; });
+    for (auto& list : self.lists_) {
+        for (Entry& candidate : list) {
+            if (candidate.id != id) continue;
+            if (self.runDepth_ > 0) {
+                // A handler may be taking itself out: it is erased after the run.
+                candidate.removed = true;
+                self.removedDuringRun_ = true;
+            } else {
+                std::erase_if(list, [id](const Entry& other) { return other.id == id; });
+            }
+            return;
+        }
+    }
+}
+
+void PhaseHandlers::EraseRemoved()
+{
+    removedDuringRun_ = false;
+    for (auto& list : lists_) std::erase_if(list, [](const Entry& entry) { return entry.removed; });
 }
 
 void PhaseHandlers::RunList(const std::vector<Entry>& list)
 {
-    // Ids rise in the order handlers were added, so each step finds the first handler after
-    // the one that ran last: the list may change under a handler without upsetting the walk.
+    // By index: while a run is under way entries are only added, at the end, so each index
+    // keeps naming the entry it named. Those added during this run wait for the next one.
     const std::uint64_t newest = nextId_;
-    std::uint64_t last = 0;
-    for (;;) {
-        auto next = std::upper_bound(list.begin(), list.end(), last,
-                                     [](std::uint64_t id, const Entry& entry) { return id < entry.id; });
-        if (next == list.end() || next->id >= newest) return;
-        last = next->id;
-        std::shared_ptr<const std::function<void()>> handler = next->handler;
-        (*handler)();
+    ++runDepth_;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Entry& entry = list[i];
+        if (entry.id >= newest) break;
+        if (entry.removed) continue;
+        // The entry may move while the handler runs; the handler itself does not.
+        const std::function<void()>& handler = *entry.handler;
+        handler();
     }
+    if (--runDepth_ == 0 && removedDuringRun_) EraseRemoved();
 }
 
 }  // namespace Zorvikon

@@ -31,14 +31,20 @@ public:
 private:
     struct Entry {
         std::uint64_t id;
-        std::shared_ptr<const std::function<void()>> handler;
+        // Held apart from the list, so a handler added during a run (the list may move)
+        // leaves the running one where it is.
+        std::unique_ptr<const std::function<void()>> handler;
+        bool removed = false;  // taken out during a run; erased once no run is under way
     };
 
     void RunList(const std::vector<Entry>& list);
     static void Remove(void* handlers, const DelegateIdentity& entry);
+    void EraseRemoved();
 
     std::array<std::vector<Entry>, kFramePhaseCount> lists_;
     std::uint64_t nextId_ = 1;
+    int runDepth_ = 0;
+    bool removedDuringRun_ = false;
     std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 
