@@ -11,17 +11,32 @@ namespace Zorvikon::Glowpost {
 
 void Behaviour_GLP_FloatAway::OnFirstFrame()
 {
-    if (RectTransform* rect = GetComponent<RectTransform>()) {
-        rect_ = rect;
-        from_ = rect->anchoredPosition;
-        const float drift = _maxDrift > 0.0f ? engine().random().Range(-_maxDrift, _maxDrift) : 0.0f;
-        to_ = from_ + glm::vec2(drift, _rise);
+    if (!played_) Play();
+}
+
+void Behaviour_GLP_FloatAway::Play()
+{
+    tween_.Kill();
+    if (!played_) {
+        played_ = true;
+        if (RectTransform* rect = GetComponent<RectTransform>()) {
+            rect_ = rect;
+            home_ = rect->anchoredPosition;
+        }
+        for (Graphic* graphic : object().GetComponentsInChildren<Graphic>(true))
+            faded_.push_back({graphic, graphic->color});
+    } else {
+        Step(0.0f);
     }
-    for (Graphic* graphic : object().GetComponentsInChildren<Graphic>(true))
-        faded_.push_back({graphic, graphic->color});
-    Tweens::Float(*this, 0.0f, 1.0f, _lifetime, [this](float progress) { Step(progress); })
-        .SetEase(Ease::Linear)
-        .OnComplete([this] { engine().Destroy(object()); });
+    if (rect_) {
+        const float drift = _maxDrift > 0.0f ? engine().random().Range(-_maxDrift, _maxDrift) : 0.0f;
+        from_ = home_;
+        to_ = from_ + glm::vec2(drift, _rise);
+        rect_->anchoredPosition = from_;
+    }
+    tween_ = Tweens::Float(*this, 0.0f, 1.0f, _lifetime, [this](float progress) { Step(progress); })
+                 .SetEase(Ease::Linear)
+                 .OnComplete([this] { Finish(); });
 }
 
 void Behaviour_GLP_FloatAway::Step(float progress)
@@ -34,6 +49,14 @@ void Behaviour_GLP_FloatAway::Step(float progress)
             graphic->color.a = faded.start.a * (1.0f - progress);
         }
     }
+}
+
+void Behaviour_GLP_FloatAway::Finish()
+{
+    if (keep_)
+        object().SetActive(false);
+    else
+        engine().Destroy(object());
 }
 
 }  // namespace Zorvikon::Glowpost

@@ -1,5 +1,6 @@
 // A short-lived screen effect (a floating text, a heart): rises, drifts sideways, fades out
-// and removes its object.
+// and removes its object, or, on a copy an effect pool keeps, goes inactive for the pool to
+// play it again.
 #pragma once
 
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/color.h"
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "engine/tween/tween.h"
 
 namespace Zorvikon {
 class Graphic;
@@ -24,6 +26,13 @@ public:
     float _rise = 200.0f;    // canvas units moved up over the lifetime
     float _maxDrift = 0.0f;  // largest sideways move, either way, drawn at random
 
+    // Starts the float now (on its own it starts at the first frame). Played again, it starts
+    // over from where and in the colours it first started, with a new drift.
+    void Play();
+    // At the end the object goes inactive instead of being removed.
+    void KeepWhenDone() { keep_ = true; }
+    bool IsPlaying() const { return tween_.IsActive(); }
+
 protected:
     void OnFirstFrame() override;
 
@@ -33,11 +42,16 @@ private:
         Color start;
     };
     void Step(float progress);
+    void Finish();
 
     Handle<RectTransform> rect_;
+    glm::vec2 home_{0.0f};
     glm::vec2 from_{0.0f};
     glm::vec2 to_{0.0f};
     std::vector<FadedGraphic> faded_;
+    Tween tween_;
+    bool played_ = false;
+    bool keep_ = false;
 };
 
 }  // namespace Zorvikon::Glowpost

@@ -25,7 +25,7 @@ void View_GLP_Celebration::Celebrate()
         Tweens::Scale(transform, {1.0f, 1.0f, 1.0f}, _popSeconds).SetEase(Ease::OutBack).SetUpdate(true);
     }
     if (!_sparkle.IsSet()) return;
-    for (int i = 0; i < _sparkles; ++i) engine().Instantiate(_sparkle, &object());
+    for (int i = 0; i < _sparkles; ++i) pool_.Spawn(engine(), _sparkle, object());
 }
 
 }  // namespace Zorvikon::Glowpost

@@ -10,6 +10,7 @@
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/object_template.h"
+#include "game/effect_pool.h"
 
 namespace Zorvikon {
 class Object;
@@ -22,7 +23,7 @@ public:
     // Authored in the scene.
     std::shared_ptr<IntChannel> onUpgrade;  // only its raises: a step of the chain in this run
     std::vector<Handle<Object>> _pops;
-    ObjectTemplate _sparkle;                // a floating effect, made under this object
+    ObjectTemplate _sparkle;                // a floating effect, copied under this object
     int _sparkles = 14;
     float _popScale = 1.12f;
     float _popSeconds = 0.35f;
@@ -32,6 +33,9 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
+
+private:
+    EffectPool pool_;  // the sparkles of earlier celebrations, once they have flown off
 };
 
 }  // namespace Zorvikon::Glowpost

@@ -24,9 +24,13 @@ void View_GLP_LikeEffect::SpawnText()
     const std::int32_t likesPerSelfie = likes->likesOfItem();
 
     if (_text.IsSet()) {
-        Object& copy = engine().Instantiate(_text, &object());
+        Object& copy = pool_.Spawn(engine(), _text, object());
+        if (plusText_.empty() || shownLikes_ != likesPerSelfie) {
+            shownLikes_ = likesPerSelfie;
+            plusText_ = "+" + DisplayNumber(likesPerSelfie);
+        }
         if (Text* text = copy.GetComponentInChildren<Text>(true))
-            text->text = "+" + DisplayNumber(likesPerSelfie);
+            text->text = plusText_;
         else
             Log::Warning("The like text template \"" + _text.Name() + "\" has no text widget; the copy shows nothing.");
     }
@@ -37,7 +41,7 @@ void View_GLP_LikeEffect::SpawnText()
         if (_maxParticles > 0) count = std::min<std::int64_t>(count, _maxParticles);
         const glm::vec3 position = transform().Position();
         const glm::quat rotation = transform().Rotation();
-        for (std::int64_t i = 0; i < count; ++i) engine().Instantiate(_likeParticle, position, rotation, &object());
+        for (std::int64_t i = 0; i < count; ++i) pool_.Spawn(engine(), _likeParticle, object(), position, rotation);
     }
 }
 

@@ -1,9 +1,13 @@
-// The effect of one finished selfie: a floating "+N" text and heart particles, made from
-// templates that remove themselves.
+// The effect of one finished selfie: a floating "+N" text and heart particles, copies of
+// templates kept for the next selfie once they have floated away.
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 #include "engine/component.h"
 #include "engine/object_template.h"
+#include "game/effect_pool.h"
 
 namespace Zorvikon::Glowpost {
 
@@ -20,6 +24,12 @@ public:
 
     // Wired to the finished selfie.
     void SpawnText();
+
+private:
+    EffectPool pool_;
+    // The "+N" of the last selfie: most selfies bring as many likes as the one before.
+    std::int32_t shownLikes_ = 0;
+    std::string plusText_;
 };
 
 }  // namespace Zorvikon::Glowpost

@@ -1,6 +1,7 @@
 #include "game/view_tap_feedback.h"
 
 #include "engine/engine.h"
+#include "engine/object_template.h"
 #include "engine/input/touch_input.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
@@ -51,15 +52,24 @@ void View_GLP_TapFeedback::FlashAt(const Finger& finger)
     if (finger.StartedOverGui || !canvas || !rings) return;
     const Rect area = canvas->ScreenArea();
     const glm::vec2 local = (finger.ScreenPosition - area.Min()) / canvas->ScaleFactor();
-    Engine& world = engine();
-    Engine::BuildScope build(world);
-    Object& ring = Element(world, "Tap Ring", *rings, {{0.0f, 0.0f}, {0.5f, 0.5f}, {150.0f, 150.0f}, local});
-    Image& picture = AddPicture(ring, "ring", kAccent);
+    static const ObjectTemplate kRing("Tap Ring", [](Object& root) {
+        auto& rect = root.AddComponent<RectTransform>();
+        rect.Place({0.0f, 0.0f}, {150.0f, 150.0f});
+        rect.pivot = {0.5f, 0.5f};
+        AddPicture(root, "ring", kAccent);
+    });
+    Object& ring = rings_.Spawn(engine(), kRing, *rings);
+    auto* rect = ring.GetComponent<RectTransform>();
+    auto* picture = ring.GetComponent<Image>();
+    if (!rect || !picture) return;
+    rect->anchoredPosition = local;
+    picture->color = kAccent;
     ring.transform().SetLocalScale({0.4f, 0.4f, 1.0f});
     Tweens::Scale(ring.transform(), {1.2f, 1.2f, 1.0f}, 0.3f).SetUpdate(true);
-    Tweens::Float(ring, 0.8f, 0.0f, 0.3f, [&picture](float alpha) { picture.color.a = alpha; })
+    // At its end the ring waits, inactive, for the next tap.
+    Tweens::Float(ring, 0.8f, 0.0f, 0.3f, [picture](float alpha) { picture->color.a = alpha; })
         .SetUpdate(true)
-        .OnComplete([&world, &ring] { world.Destroy(ring); });
+        .OnComplete([&ring] { ring.SetActive(false); });
 }
 
 }  // namespace Zorvikon::Glowpost

@@ -8,6 +8,7 @@
 #include "engine/channel.h"
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "game/effect_pool.h"
 
 namespace Zorvikon {
 class Canvas;
@@ -43,6 +44,7 @@ private:
     void Bounce(Object& object, glm::vec2 scale);
 
     std::int64_t startFrame_ = -1;
+    EffectPool rings_;
 };
 
 }  // namespace Zorvikon::Glowpost

@@ -62,7 +62,7 @@ void View_GLP_UpgradeRefusal::Refuse()
     RectTransform* chip = _chip.Get();
     if (!_note.IsSet() || !item || !item->currentShowingItem() || !game || !chip) return;
     const double missing = std::max(0.0, std::ceil(static_cast<double>(item->currentShowingItem()->price - game->coins)));
-    Object& note = engine().Instantiate(_note, &chip->object());
+    Object& note = notes_.Spawn(engine(), _note, chip->object());
     if (Text* text = note.GetComponentInChildren<Text>(true))
         text->text = DisplayNumber(missing) + (missing == 1.0 ? " more coin needed" : " more coins needed");
 }

@@ -7,6 +7,7 @@
 #include "engine/handle.h"
 #include "engine/object_template.h"
 #include "engine/tween/tween.h"
+#include "game/effect_pool.h"
 
 namespace Zorvikon {
 class Button;
@@ -26,7 +27,7 @@ public:
     Handle<Button> _buyButton;
     Handle<RectTransform> _chip;  // shaken
     Handle<Image> _flash;         // over the chip, faded in and out
-    ObjectTemplate _note;         // a floating text, made under the chip
+    ObjectTemplate _note;         // a floating text, copied under the chip
     float _seconds = 0.4f;
 
 protected:
@@ -40,6 +41,7 @@ private:
     Tween shake_;
     Tween flash_;
     glm::vec2 chipHome_{0.0f};
+    EffectPool notes_;
 };
 
 }  // namespace Zorvikon::Glowpost

@@ -87,6 +87,12 @@ protected:
         return texts;
     }
 
+    static std::size_t ShownChildren(const Object& parent)
+    {
+        const auto& children = parent.Children();
+        return static_cast<std::size_t>(std::count_if(children.begin(), children.end(), [](const Object* child) { return child->ActiveSelf(); }));
+    }
+
     std::size_t ChildCount(const Object& parent, const std::string& name) const
     {
         std::size_t count = 0;
@@ -257,9 +263,19 @@ TEST_F(GlowpostScreenTest, ATapOnTheCharacterTakesASelfieThatTheScreenShows)
     const auto& order = screen.characterArea->Children();
     EXPECT_GT(std::find(order.begin(), order.end(), &effect), std::find(order.begin(), order.end(), &hearts));
 
-    Frames(8, kFrame);  // the floating effects remove themselves
-    EXPECT_EQ(effect.Children().size(), 0u);
-    EXPECT_EQ(hearts.Children().size(), 0u);
+    Frames(8, kFrame);  // the floating effects are over: kept, hidden, for the next selfie
+    EXPECT_EQ(ShownChildren(effect), 0u);
+    EXPECT_EQ(ShownChildren(hearts), 0u);
+    EXPECT_EQ(effect.Children().size(), 1u);
+    EXPECT_EQ(hearts.Children().size(), 1u);
+
+    Tap(RectOf(Live(screen.characterArea)).Center());
+    Frames(5, kFrame);  // the next selfie brings them back, not new copies
+    EXPECT_EQ(Children(effect, "Like Text"), std::vector<std::string>{"+1"});
+    EXPECT_EQ(ShownChildren(effect), 1u);
+    EXPECT_EQ(ShownChildren(hearts), 1u);
+    EXPECT_EQ(effect.Children().size(), 1u);
+    EXPECT_EQ(hearts.Children().size(), 1u);
 }
 
 TEST_F(GlowpostScreenTest, PressingTheAffordableUpgradeChangesTheLookAndOffersTheNext)
@@ -447,7 +463,7 @@ TEST_F(GlowpostScreenTest, EveryTapIsAnsweredAtOnceAndOneSelfieRunsAtATime)
     const glm::vec2 where = RectOf(character).Center();
     const auto squashed = [&character] { return character.transform().LocalScale().y < 1.0f; };
     const auto throbbing = [&heart] { return heart.transform().LocalScale().x > 1.0f; };
-    const auto rings = [this] { return engine().FindObject("Tap Rings")->Children().size(); };
+    const auto rings = [this] { return ShownChildren(*engine().FindObject("Tap Rings")); };
 
     Tap(where);  // starts the selfie: a squash and a ring, the heart only fills
     Frames(1, 0.02f);
