@@ -33,6 +33,9 @@ void View_GLP_UpgradeRefusal::OnDisabled()
 
 void View_GLP_UpgradeRefusal::OnFingerDown(const Finger& finger)
 {
+    // Most fingers land on the scene: the touch facility's own hit test found nothing there
+    // that catches fingers, so neither would this one.
+    if (!finger.StartedOverGui) return;
     const Button* button = _buyButton.Get();
     if (!button || button->Interactable() || !button->IsActiveAndEnabled()) return;
     // At once when the finger goes down (the press that would buy comes up later), on this
