@@ -24,9 +24,11 @@ bool HasArea(const Rect& rect) { return std::isfinite(rect.width) && std::isfini
 
 }  // namespace
 
+void View_SafeArea::OnEnabled() { screen_ = &Screen::Of(engine()); }
+
 void View_SafeArea::OnFrame()
 {
-    const Rect safeArea = Screen::Of(engine()).SafeArea();
+    const Rect safeArea = screen_->SafeArea();
     if (safeArea == lastSafeArea) return;
     const Object* parent = object().Parent();
     const Canvas* canvas = parent ? parent->GetComponent<Canvas>() : nullptr;

@@ -12,15 +12,19 @@
 
 namespace Zorvikon {
 
+class Screen;
+
 class View_SafeArea : public Component {
 public:
     // The last safe area applied, in screen pixels.
     Rect lastSafeArea;
 
 protected:
+    void OnEnabled() override;
     void OnFrame() override;
 
 private:
+    Screen* screen_ = nullptr;  // the engine's, which outlives every component; looked up once
     bool warned_ = false;
 };
 
