@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "game/float_away.h"
+#include "game/screen_elements.h"
 
 namespace Zorvikon::Glowpost {
 
@@ -43,11 +44,7 @@ Object* EffectPool::TakeBack(const ObjectTemplate& effect, Object& parent)
         Object* copy = handle.Get();
         if (copy->ActiveSelf() || copy->IsPendingDestroy() || copy->Parent() != &parent || copy->Name() != effect.Name())
             continue;
-        // Moved while inactive, so nothing on it is disabled and enabled again on the way.
-        if (parent.Children().back() != copy) {
-            copy->SetParent(nullptr, false);
-            copy->SetParent(&parent, false);
-        }
+        DrawLast(*copy);
         copy->SetActive(true);
         return copy;
     }

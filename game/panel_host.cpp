@@ -241,13 +241,26 @@ void Behaviour_GLP_PanelHost::ShowNextPopup()
         Object& label = Stretched(world, "Label", ok);
         AddText(label, 56, kOnAccent, TextAlignment::MiddleCenter, shown_.buttonLabel);
     } else {
-        Object& root = Stretched(world, shown_.title, *layer);
-        Object& card = Element(world, "Card", root, {{0.5f, 1.0f}, {0.5f, 1.0f}, {860.0f, 230.0f}, {0.0f, -430.0f}});
-        AddRoundedPicture(card, kAccent, 60.0f);
-        Object& title = Element(world, "Title", card, {{0.5f, 1.0f}, {0.5f, 1.0f}, {800.0f, 110.0f}, {0.0f, -20.0f}});
-        AddText(title, 68, kOnAccent, TextAlignment::MiddleCenter, shown_.title);
-        body = &Element(world, "Body", card, {{0.5f, 0.0f}, {0.5f, 0.0f}, {800.0f, 90.0f}, {0.0f, 15.0f}});
-        PopIn(card);
+        Object* root = banner_.root.Get();
+        Object* card = banner_.card.Get();
+        Text* title = banner_.title.Get();
+        body = banner_.body.Get();
+        if (root && card && title && body && !root->ActiveSelf() && root->Parent() == layer) {
+            root->SetName(shown_.title);
+            title->text = shown_.title;
+            DrawLast(*root);
+            root->SetActive(true);
+            Tweens::Kill(*card);  // a pop-in cut short by an early close
+        } else {
+            root = &Stretched(world, shown_.title, *layer);
+            card = &Element(world, "Card", *root, {{0.5f, 1.0f}, {0.5f, 1.0f}, {860.0f, 230.0f}, {0.0f, -430.0f}});
+            AddRoundedPicture(*card, kAccent, 60.0f);
+            Object& titleObject = Element(world, "Title", *card, {{0.5f, 1.0f}, {0.5f, 1.0f}, {800.0f, 110.0f}, {0.0f, -20.0f}});
+            title = &AddText(titleObject, 68, kOnAccent, TextAlignment::MiddleCenter, shown_.title);
+            body = &Element(world, "Body", *card, {{0.5f, 0.0f}, {0.5f, 0.0f}, {800.0f, 90.0f}, {0.0f, 15.0f}});
+            banner_ = {*root, *card, *title, *body};
+        }
+        PopIn(*card);
         popupTimer_ = Tweens::DelayedCall(*this, shown_.seconds, [this] { ClosePopup(); });
     }
     shownPopup_ = *body->Parent()->Parent();
@@ -260,7 +273,18 @@ void Behaviour_GLP_PanelHost::ShowNextPopup()
 void Behaviour_GLP_PanelHost::HidePopup(bool putBack)
 {
     popupTimer_.Kill();
-    if (Object* popup = shownPopup_.Get()) engine().Destroy(*popup);
+    if (Object* popup = shownPopup_.Get(); popup && popup == banner_.root.Get()) {
+        // Kept for the next banner; what its builder put in goes, hidden at once.
+        popup->SetActive(false);
+        if (Object* body = banner_.body.Get()) {
+            for (Object* content : std::vector<Object*>(body->Children())) {
+                content->SetActive(false);
+                engine().Destroy(*content);
+            }
+        }
+    } else if (popup) {
+        engine().Destroy(*popup);
+    }
     shownPopup_ = nullptr;
     shownTitle_.clear();
     if (putBack) waiting_.push_front(std::move(shown_));

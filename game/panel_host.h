@@ -37,6 +37,7 @@ namespace Zorvikon {
 class Button;
 class Engine;
 class Object;
+class Text;
 }  // namespace Zorvikon
 
 namespace Zorvikon::Glowpost {
@@ -130,6 +131,15 @@ private:
     PopupSpec shown_;
     Handle<Object> shownPopup_;
     Tween popupTimer_;
+    // The last banner's root, card, title and body, hidden once it has gone by: the next
+    // banner shows them again with its own words (a level-up comes with each level).
+    struct KeptBanner {
+        Handle<Object> root;
+        Handle<Object> card;
+        Handle<Text> title;
+        Handle<Object> body;
+    };
+    KeptBanner banner_;
     bool started_ = false;  // popups wait for the first frame, when the screen shows
 };
 

@@ -68,17 +68,18 @@ protected:
         Frames(1);
     }
 
-    // The named object under the layer that is not on its way out.
+    // The named object under the layer that shows: not on its way out, nor kept hidden.
+    static bool Showing(const Object& object) { return !object.IsPendingDestroy() && object.ActiveSelf(); }
     Object* Shown(const std::string& name) const
     {
         for (Object* child : host->_layer->Children())
-            if (child->Name() == name && !child->IsPendingDestroy()) return child;
+            if (child->Name() == name && Showing(*child)) return child;
         return nullptr;
     }
     std::size_t ShownCount() const
     {
         std::size_t count = 0;
-        for (Object* child : host->_layer->Children()) count += child->IsPendingDestroy() ? 0 : 1;
+        for (Object* child : host->_layer->Children()) count += Showing(*child) ? 1 : 0;
         return count;
     }
     Object* Find(Object& root, const std::string& name) const
@@ -219,6 +220,43 @@ TEST_F(PanelHostTest, ABannerLetsTapsThroughAndGoesByItself)
     Frames(32);
     EXPECT_EQ(closed, std::vector<std::string>{"Level 2!"});
     EXPECT_EQ(host->ShownPopupTitle(), "Level 3!");
+}
+
+TEST_F(PanelHostTest, TheNextBannerShowsTheLastOnesCardAgainWithItsOwnWordsOverEverythingElse)
+{
+    Frames(1);
+    const auto banner = [this](const std::string& title) {
+        PopupSpec popup = Popup(title, PopupStyle::Banner);
+        popup.build = [title](PanelContext& context) {
+            Object& line = Stretched(context.engine, "Line", context.body);
+            AddText(line, 40, Color::Black(), TextAlignment::MiddleCenter, title + " gains");
+        };
+        return popup;
+    };
+    const auto lines = [this](Object& shown) {
+        std::vector<std::string> texts;
+        for (Object* line : Find(shown, "Body")->Children())
+            if (!line->IsPendingDestroy() && line->ActiveSelf()) texts.push_back(line->GetComponent<Text>()->text);
+        return texts;
+    };
+    host->QueuePopup(banner("Level 2!"));
+    Object* first = Shown("Level 2!");
+    ASSERT_TRUE(first);
+    Frames(62);  // gone by
+    EXPECT_EQ(Shown("Level 2!"), nullptr);
+    EXPECT_EQ(ShownCount(), 0u);
+
+    host->QueuePopup(Popup("Tip"));  // a modal popup in between, made after the banner
+    host->ClosePopup();
+    host->QueuePopup(banner("Level 3!"));
+    ASSERT_EQ(Shown("Level 3!"), first);
+    EXPECT_EQ(Find(*first, "Title")->GetComponent<Text>()->text, "Level 3!");
+    EXPECT_EQ(lines(*first), std::vector<std::string>{"Level 3! gains"});
+    EXPECT_EQ(host->_layer->Children().back(), first) << "drawn over what the layer got meanwhile";
+    EXPECT_LT(Find(*first, "Card")->transform().LocalScale().x, 1.0f) << "it pops in again";
+    Frames(62);
+    EXPECT_EQ(closed, (std::vector<std::string>{"Level 2!", "Tip", "Level 3!"}));
+    EXPECT_EQ(ShownCount(), 0u);
 }
 
 TEST_F(PanelHostTest, PopupsWaitWhileAPanelIsOpenAndAPanelSendsAShownPopupBack)
