@@ -2,6 +2,7 @@
 // with one value (int, float or text), keeping the latest values for late registrants.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <deque>
 #include <memory>
@@ -81,9 +82,13 @@ public:
         // A text may be a reference into the replay buffer itself (raising its latest value
         // again), which the push below can free: the callbacks get a copy of their own.
         const T raised(value);
-        if (replayBufferSize_ > 0) {
+        if (replay_.size() < replayBufferSize_) {
             replay_.push_back(raised);
-            while (replay_.size() > replayBufferSize_) replay_.pop_front();
+        } else if (replayBufferSize_ > 0) {
+            // A full buffer slides in place: pushing and popping would walk it through the
+            // deque's blocks, allocating one every few raises.
+            std::move(replay_.begin() + 1, replay_.end(), replay_.begin());
+            replay_.back() = raised;
         }
         plain_.Invoke();
         valued_.Invoke(raised);
