@@ -12,7 +12,7 @@
 
 namespace Zorvikon {
 
-std::size_t EngineDetail::NextRunStateNumber()
+std::size_t EngineDetail::NextTypeNumber()
 {
     static std::atomic<std::size_t> next{0};
     return next++;

@@ -39,12 +39,13 @@ namespace Zorvikon {
 class Engine;
 
 namespace EngineDetail {
-// Numbers the types of Engine::RunState from 0, once per type.
-std::size_t NextRunStateNumber();
+// Numbers the types of the engine's per-type lookups (run states, modules) from 0, once
+// per type.
+std::size_t NextTypeNumber();
 template <class T>
-std::size_t RunStateNumber()
+std::size_t TypeNumber()
 {
-    static const std::size_t number = NextRunStateNumber();
+    static const std::size_t number = NextTypeNumber();
     return number;
 }
 }  // namespace EngineDetail
@@ -107,12 +108,17 @@ public:
             made = std::make_unique<M>(std::forward<A>(arguments)...);
         M& module = *made;
         moduleIndex_.emplace(std::type_index(typeid(M)), made.get());
+        PutInSlot(moduleSlots_, EngineDetail::TypeNumber<M>(), typeid(M), made.get());
         modules_.push_back(std::move(made));
         return module;
     }
+    // By slot number like RunState; the map settles a type met under another number.
     template <class M>
     M* FindModule() const
     {
+        const std::size_t number = EngineDetail::TypeNumber<M>();
+        if (number < moduleSlots_.size() && moduleSlots_[number].type == &typeid(M))
+            return static_cast<M*>(moduleSlots_[number].pointer);
         auto found = moduleIndex_.find(std::type_index(typeid(M)));
         return found == moduleIndex_.end() ? nullptr : static_cast<M*>(found->second);
     }
@@ -138,13 +144,12 @@ public:
     template <class T, class... A>
     T& RunState(A&&... arguments)
     {
-        const std::size_t number = EngineDetail::RunStateNumber<T>();
+        const std::size_t number = EngineDetail::TypeNumber<T>();
         if (number < runStateSlots_.size() && runStateSlots_[number].type == &typeid(T))
-            return *static_cast<T*>(runStateSlots_[number].state);
+            return *static_cast<T*>(runStateSlots_[number].pointer);
         auto& owned = runStates_[std::type_index(typeid(T))];
         if (!owned) owned = std::make_shared<T>(std::forward<A>(arguments)...);
-        if (number >= runStateSlots_.size()) runStateSlots_.resize(number + 1);
-        runStateSlots_[number] = {&typeid(T), owned.get()};
+        PutInSlot(runStateSlots_, number, typeid(T), owned.get());
         return *static_cast<T*>(owned.get());
     }
 
@@ -318,12 +323,18 @@ private:
     Timers timers_;
     std::unique_ptr<SceneManager> scenes_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> runStates_;
-    // The states by slot number (see RunState); entries point into runStates_.
-    struct RunStateSlot {
+    // What a type's slot number names: entries point into runStates_ or modules_.
+    struct TypeSlot {
         const std::type_info* type = nullptr;
-        void* state = nullptr;
+        void* pointer = nullptr;
     };
-    std::vector<RunStateSlot> runStateSlots_;
+    static void PutInSlot(std::vector<TypeSlot>& slots, std::size_t number, const std::type_info& type, void* pointer)
+    {
+        if (number >= slots.size()) slots.resize(number + 1);
+        slots[number] = {&type, pointer};
+    }
+    std::vector<TypeSlot> runStateSlots_;
+    std::vector<TypeSlot> moduleSlots_;
     // The single instances published in this engine, by slot (see engine/single_instance.h).
     std::vector<Handle<Component>> instances_;
     friend Component* SingleInstanceDetail::Published(const Engine& engine, std::size_t slot);
