@@ -253,11 +253,17 @@ void Engine::CompactObjects()
 
 void Engine::Index(Component& component)
 {
-    const std::type_index type(typeid(component));
-    auto [found, added] = bucketOfType_.try_emplace(type, static_cast<std::uint32_t>(typeBuckets_.size()));
-    if (added) typeBuckets_.push_back({type, {}});
-    std::vector<Component*>& members = typeBuckets_[found->second].members;
-    component.typeBucket_ = found->second;
+    // By the type_info's address first: hashing a type_index hashes the type's name.
+    const std::type_info& info = typeid(component);
+    auto known = bucketOfTypeInfo_.find(&info);
+    if (known == bucketOfTypeInfo_.end()) {
+        const std::type_index type(info);
+        auto [found, added] = bucketOfType_.try_emplace(type, static_cast<std::uint32_t>(typeBuckets_.size()));
+        if (added) typeBuckets_.push_back({type, {}});
+        known = bucketOfTypeInfo_.emplace(&info, found->second).first;
+    }
+    std::vector<Component*>& members = typeBuckets_[known->second].members;
+    component.typeBucket_ = known->second;
     component.typeSlot_ = static_cast<std::uint32_t>(members.size());
     members.push_back(&component);
 }

@@ -352,6 +352,9 @@ private:
     };
     std::vector<TypeBucket> typeBuckets_;
     std::unordered_map<std::type_index, std::uint32_t> bucketOfType_;
+    // The same by type_info address (two addresses of one type, one per library, both go
+    // to its bucket).
+    std::unordered_map<const std::type_info*, std::uint32_t> bucketOfTypeInfo_;
     // Per type asked for: whether each bucket's type is one (1), is not (0), or untested.
     mutable std::unordered_map<std::type_index, std::vector<signed char>> typeMatches_;
     std::vector<Component*> walks_[3];
