@@ -1,7 +1,7 @@
 // Rect transform helpers and the screen rectangle through the parents.
 #include "engine/ui/rect_transform.h"
 
-#include <vector>
+#include <optional>
 
 #include "engine/object.h"
 #include "engine/ui/canvas.h"
@@ -26,32 +26,15 @@ void RectTransform::Place(glm::vec2 anchor, glm::vec2 size, glm::vec2 position)
 
 namespace {
 
-// The element and its parents up to its outermost canvas, the canvas last.
-struct CanvasChain {
-    std::vector<const Object*> objects;
-    const Canvas* root = nullptr;
-
-    explicit CanvasChain(const Object& element)
-    {
-        std::size_t rootIndex = 0;
-        for (const Object* step = &element; step; step = step->Parent()) {
-            objects.push_back(step);
-            if (const Canvas* canvas = step->GetComponent<Canvas>()) {
-                root = canvas;
-                rootIndex = objects.size() - 1;
-            }
-        }
-        objects.resize(root ? rootIndex + 1 : 0);
-    }
-
-    // The space of the object `up` steps above the element (0: the element itself).
-    UiSpace SpaceOf(std::size_t up) const
-    {
-        UiSpace space = UiSpace::OfCanvas(*root);
-        for (std::size_t i = objects.size() - 1; i-- > up;) space = UiSpace::OfChild(space, *objects[i]);
-        return space;
-    }
-};
+// The space of an object laid out from its outermost canvas down, none above any canvas.
+// Up the parents by recursion, so no list of them is made (a UI is a few levels deep).
+std::optional<UiSpace> SpaceUnderCanvas(const Object& object)
+{
+    if (const Object* parent = object.Parent())
+        if (const std::optional<UiSpace> above = SpaceUnderCanvas(*parent)) return UiSpace::OfChild(*above, object);
+    if (const Canvas* canvas = object.GetComponent<Canvas>()) return UiSpace::OfCanvas(*canvas);
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -61,20 +44,16 @@ Rect RectTransform::ScreenRect() const
     return space ? space->ScreenRect() : Rect{};
 }
 
-std::optional<UiSpace> RectTransform::LayoutSpace() const
-{
-    const CanvasChain chain(object());
-    if (!chain.root) return std::nullopt;
-    return chain.SpaceOf(0);
-}
+std::optional<UiSpace> RectTransform::LayoutSpace() const { return SpaceUnderCanvas(object()); }
 
 void RectTransform::MovePivotTo(glm::vec2 screenPoint)
 {
-    const CanvasChain chain(object());
-    if (!chain.root || chain.objects.size() < 2) return;
-    const UiSpace parent = chain.SpaceOf(1);
+    const Object* above = object().Parent();
+    const std::optional<UiSpace> under = above ? SpaceUnderCanvas(*above) : std::nullopt;
+    if (!under) return;  // no canvas above it: nothing lays it out
+    const UiSpace& parent = *under;
     if (parent.scale.x == 0.0f || parent.scale.y == 0.0f) return;
-    const Rect own = chain.SpaceOf(0).rect;
+    const Rect own = UiSpace::OfChild(parent, object()).rect;
     // The element scales about its pivot, so the pivot is where the parent's mapping puts it.
     const glm::vec2 pivotNow = (own.Min() + own.Size() * pivot) * parent.scale + parent.offset;
     anchoredPosition += (screenPoint - pivotNow) / parent.scale;
