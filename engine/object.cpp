@@ -57,6 +57,14 @@ int Object::SiblingIndex() const
     return static_cast<int>(place - siblings.begin());
 }
 
+void Object::SetAsLastSibling()
+{
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    const auto place = std::find(siblings.begin(), siblings.end(), this);
+    std::rotate(place, place + 1, siblings.end());
+}
+
 namespace {
 void MoveToScene(Object& object, Scene& scene, void (*assign)(Object&, Scene&))
 {

@@ -53,6 +53,9 @@ public:
     // The place among the parent's children, from 0; a root's place among its scene's roots
     // (in creation order). Content keys and orders things by it.
     int SiblingIndex() const;
+    // Moves the object after its siblings, so it draws over them, without leaving its parent
+    // (nothing on it is disabled or enabled). A root keeps its place.
+    void SetAsLastSibling();
     // First descendant (depth first) with that name.
     Object* FindChild(std::string_view name) const;
 

@@ -5,7 +5,6 @@
 
 #include "engine/engine.h"
 #include "game/float_away.h"
-#include "game/screen_elements.h"
 
 namespace Zorvikon::Glowpost {
 
@@ -44,7 +43,7 @@ Object* EffectPool::TakeBack(const ObjectTemplate& effect, Object& parent)
         Object* copy = handle.Get();
         if (copy->ActiveSelf() || copy->IsPendingDestroy() || copy->Parent() != &parent || copy->Name() != effect.Name())
             continue;
-        DrawLast(*copy);
+        copy->SetAsLastSibling();
         copy->SetActive(true);
         return copy;
     }

@@ -248,7 +248,7 @@ void Behaviour_GLP_PanelHost::ShowNextPopup()
         if (root && card && title && body && !root->ActiveSelf() && root->Parent() == layer) {
             root->SetName(shown_.title);
             title->text = shown_.title;
-            DrawLast(*root);
+            root->SetAsLastSibling();
             root->SetActive(true);
             Tweens::Kill(*card);  // a pop-in cut short by an early close
         } else {

@@ -16,15 +16,6 @@ Object& Element(Engine& engine, const std::string& name, Object& parent, const P
     return object;
 }
 
-void DrawLast(Object& element)
-{
-    Object* parent = element.Parent();
-    if (!parent || parent->Children().back() == &element) return;
-    // Off and on again: moved while inactive, nothing on it is disabled on the way.
-    element.SetParent(nullptr, false);
-    element.SetParent(parent, false);
-}
-
 Object& Stretched(Engine& engine, const std::string& name, Object& parent, float margin)
 {
     Object& object = engine.CreateObject(name, &parent);

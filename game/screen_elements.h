@@ -58,9 +58,6 @@ struct Placement {
 };
 
 Object& Element(Engine& engine, const std::string& name, Object& parent, const Placement& placement);
-// Moves an inactive element to the end of its parent's children, so it draws over its
-// siblings as a newly made one would.
-void DrawLast(Object& element);
 // An element filling its parent, less `margin` on every side (a negative margin overhangs).
 Object& Stretched(Engine& engine, const std::string& name, Object& parent, float margin = 0.0f);
 Text& AddText(Object& object, int fontSize, Color color, TextAlignment alignment, std::string text = {});

@@ -123,5 +123,32 @@ TEST_F(HierarchyTest, SiblingIndexesFollowTheOrderOfChildrenAndOfRoots)
     EXPECT_EQ(c.SiblingIndex(), 0);
 }
 
+TEST_F(HierarchyTest, MovingLastAmongSiblingsKeepsTheParentAndWhatIsOnTheObject)
+{
+    class Watcher : public Component {
+    public:
+        int enables = 0;
+        int disables = 0;
+
+    protected:
+        void OnEnabled() override { ++enables; }
+        void OnDisabled() override { ++disables; }
+    };
+    Object& parent = engine().CreateObject("parent");
+    Object& a = engine().CreateObject("a", &parent);
+    Object& b = engine().CreateObject("b", &parent);
+    Object& c = engine().CreateObject("c", &parent);
+    Watcher& watcher = a.AddComponent<Watcher>();
+    a.SetAsLastSibling();
+    EXPECT_EQ(parent.Children(), (std::vector<Object*>{&b, &c, &a}));
+    EXPECT_EQ(a.Parent(), &parent);
+    EXPECT_EQ(watcher.enables, 1);
+    EXPECT_EQ(watcher.disables, 0);
+    a.SetAsLastSibling();  // already last
+    EXPECT_EQ(parent.Children(), (std::vector<Object*>{&b, &c, &a}));
+    parent.SetAsLastSibling();  // a root keeps its place
+    EXPECT_EQ(parent.SiblingIndex(), 0);
+}
+
 }  // namespace
 }  // namespace Zorvikon::Testing
