@@ -398,9 +398,17 @@ void Engine::RefreshHierarchy(Object& root)
         if (!root.ActiveInHierarchy()) routines_.StopAll(component);
     }
     if (!self) return;
-    std::vector<Handle<Object>> children(root.children_.begin(), root.children_.end());
+    // The children as they were, by handle: a component's code may add, remove or destroy
+    // some on the way. One kept list per level of nesting (a refresh may start another from
+    // anywhere), in a deque so a deeper level never moves a list in use.
+    if (refreshDepth_ == childrenBeingRefreshed_.size()) childrenBeingRefreshed_.emplace_back();
+    std::vector<Handle<Object>>& children = childrenBeingRefreshed_[refreshDepth_];
+    children.assign(root.children_.begin(), root.children_.end());
+    ++refreshDepth_;
     for (const Handle<Object>& child : children)
         if (Object* alive = child.Get()) RefreshHierarchy(*alive);
+    --refreshDepth_;
+    children.clear();
 }
 
 void Engine::Create(Component& component)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -359,6 +360,8 @@ private:
     mutable std::unordered_map<std::type_index, std::vector<signed char>> typeMatches_;
     std::vector<Component*> walks_[3];
     bool walksNeedCompaction_ = false;
+    std::deque<std::vector<Handle<Object>>> childrenBeingRefreshed_;
+    std::size_t refreshDepth_ = 0;
     FrameQueue<Handle<Component>> firstFrameQueue_;
     FrameQueue<Handle<Component>> buildQueue_;
     int buildDepth_ = 0;
