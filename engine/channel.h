@@ -2,7 +2,6 @@
 // with one value (int, float or text), keeping the latest values for late registrants.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <deque>
 #include <memory>
@@ -84,11 +83,13 @@ public:
         const T raised(value);
         if (replay_.size() < replayBufferSize_) {
             replay_.push_back(raised);
-        } else if (replayBufferSize_ > 0) {
-            // A full buffer slides in place: pushing and popping would walk it through the
-            // deque's blocks, allocating one every few raises.
-            std::move(replay_.begin() + 1, replay_.end(), replay_.begin());
-            replay_.back() = raised;
+        } else if (replayBufferSize_ == 1) {
+            // The usual buffer of one is overwritten: pushing and popping would walk it
+            // through the deque's blocks, allocating one every few dozen raises.
+            replay_.front() = raised;
+        } else if (replayBufferSize_ > 1) {
+            replay_.pop_front();
+            replay_.push_back(raised);
         }
         plain_.Invoke();
         valued_.Invoke(raised);
