@@ -128,7 +128,9 @@ void SettingsStore::SetFloat(std::string_view key, float value)
 
 void SettingsStore::Set(std::string_view key, SettingValue value)
 {
-    if (auto warned = warnedKeys_.find(key); warned != warnedKeys_.end()) warnedKeys_.erase(warned);
+    // Nearly always empty; looking a key up in it would hash the key for nothing.
+    if (!warnedKeys_.empty())
+        if (auto warned = warnedKeys_.find(key); warned != warnedKeys_.end()) warnedKeys_.erase(warned);
     auto found = entries_.find(key);
     if (found == entries_.end())
         entries_.emplace(std::string(key), std::move(value));
