@@ -22,12 +22,22 @@ void Routine::promise_type::unhandled_exception()
 }
 
 namespace RoutineDetail {
-void Park(Routine::CoroutineHandle handle, RoutineWait wait)
+void ConditionAwaiter::await_suspend(Routine::CoroutineHandle handle)
 {
     Routine::promise_type& promise = handle.promise();
-    promise.scheduler->Park(promise.id, std::move(wait));
+    promise.scheduler->ParkUntil(promise.id, std::move(condition));
+}
+
+void OperationAwaiter::await_suspend(Routine::CoroutineHandle handle)
+{
+    Routine::promise_type& promise = handle.promise();
+    promise.scheduler->ParkFor(promise.id, std::move(operation));
 }
 }  // namespace RoutineDetail
+
+namespace {
+bool HasPayload(RoutineWaitKind kind) { return kind == RoutineWaitKind::Until || kind == RoutineWaitKind::Operation; }
+}  // namespace
 
 RoutineScheduler::~RoutineScheduler()
 {
@@ -46,10 +56,12 @@ RoutineId RoutineScheduler::Start(Component& owner, Routine routine)
     } else {
         slot = static_cast<std::uint32_t>(records_.size());
         records_.emplace_back();
+        payloads_.emplace_back();
     }
     Record& record = records_[slot];
     record.handle = handle;
     record.owner = Handle<Component>(owner);
+    record.kind = RoutineWaitKind::NextFrame;
     record.parkedFrame = 0;
     record.wakeTime = 0.0;
     record.running = false;
@@ -59,7 +71,7 @@ RoutineId RoutineScheduler::Start(Component& owner, Routine routine)
     handle.promise().id = id;
     handle.promise().scheduler = this;
     owner.routines_.push_back(id);
-    Resume(id);
+    Resume(slot);
     return IsRunning(id) ? id : 0;
 }
 
@@ -71,7 +83,7 @@ void RoutineScheduler::Stop(RoutineId id)
         record->cancelled = true;
         return;
     }
-    Finish(id);
+    Finish(static_cast<std::uint32_t>(id));
 }
 
 void RoutineScheduler::StopAll(Component& owner)
@@ -80,47 +92,39 @@ void RoutineScheduler::StopAll(Component& owner)
     for (RoutineId id : ids) Stop(id);
 }
 
-void RoutineScheduler::Park(RoutineId id, RoutineWait wait)
+RoutineScheduler::Payload* RoutineScheduler::ParkWithPayload(RoutineId id, RoutineWaitKind kind)
 {
-    Record* found = Find(id);
-    if (!found) return;
-    Record& record = *found;
-    record.parkedFrame = time_.FrameCount();
-    switch (wait.kind) {
-    case RoutineWait::Kind::EndOfFrame: endOfFrameWaiters_.waiting.push_back(id); break;
-    case RoutineWait::Kind::FixedStep: fixedStepWaiters_.waiting.push_back(id); break;
-    case RoutineWait::Kind::GameSeconds:
-        record.wakeTime = time_.GameTime() + wait.seconds;
-        frameWaiters_.waiting.push_back(id);
-        break;
-    case RoutineWait::Kind::RealSeconds:
-        record.wakeTime = time_.RealTime() + wait.seconds;
-        frameWaiters_.waiting.push_back(id);
-        break;
-    default: frameWaiters_.waiting.push_back(id); break;
-    }
-    record.wait = std::move(wait);
+    Record* record = Find(id);
+    if (!record) return nullptr;
+    record->kind = kind;
+    record->parkedFrame = time_.FrameCount();
+    frameWaiters_.waiting.push_back(id);
+    return &payloads_[static_cast<std::uint32_t>(id)];
 }
 
-template <class Due>
-void RoutineScheduler::ResumeList(WaiterList& list, Due due)
+void RoutineScheduler::ParkUntil(RoutineId id, std::function<bool()> condition)
 {
-    // The walked ids move to a buffer of their own, and the list takes the spare one, so
-    // routines parking during the walk wait for the next walk; both keep their capacity.
-    // A walk inside a walk (none today) would find the spare taken and merely allocate.
+    if (Payload* payload = ParkWithPayload(id, RoutineWaitKind::Until)) payload->condition = std::move(condition);
+}
+
+void RoutineScheduler::ParkFor(RoutineId id, std::shared_ptr<AsyncOperation> operation)
+{
+    if (Payload* payload = ParkWithPayload(id, RoutineWaitKind::Operation)) payload->operation = std::move(operation);
+}
+
+std::vector<RoutineId> RoutineScheduler::TakeWalk(WaiterList& list)
+{
+    // The walked ids take the spare buffer and the list keeps its own, so both keep their
+    // capacity. A walk inside a walk (none today) would find the spare taken and merely
+    // allocate.
     std::vector<RoutineId> walked = std::move(list.spare);
     walked.clear();
     walked.swap(list.waiting);
-    for (RoutineId id : walked) {
-        Record* record = Find(id);
-        if (!record) continue;  // stopped since it parked
-        bool resume = true;
-        if (!due(id, *record, resume)) continue;  // cancelled while its condition ran, and finished
-        if (resume)
-            Resume(id);
-        else
-            list.waiting.push_back(id);
-    }
+    return walked;
+}
+
+void RoutineScheduler::EndWalk(WaiterList& list, std::vector<RoutineId>& walked)
+{
     walked.clear();
     if (list.spare.capacity() < walked.capacity()) list.spare = std::move(walked);
 }
@@ -130,74 +134,109 @@ void RoutineScheduler::ResumeFrame()
     const std::int64_t frame = time_.FrameCount();
     const double gameTime = time_.GameTime();
     const double realTime = time_.RealTime();
-    ResumeList(frameWaiters_, [&](RoutineId id, Record& record, bool& resume) {
-        resume = record.parkedFrame < frame;
+    std::vector<RoutineId> walked = TakeWalk(frameWaiters_);
+    for (RoutineId id : walked) {
+        Record* record = Find(id);
+        if (!record) continue;  // stopped since it parked
+        bool resume = record->parkedFrame < frame;
         if (resume) {
-            // Marked running while its condition runs: a condition that stops this routine
-            // (or destroys its owner) only cancels it, and the record and the condition
-            // itself stay alive until the condition returns.
-            record.running = true;
-            switch (record.wait.kind) {
-            case RoutineWait::Kind::GameSeconds: resume = gameTime >= record.wakeTime; break;
-            case RoutineWait::Kind::RealSeconds: resume = realTime >= record.wakeTime; break;
-            case RoutineWait::Kind::Until: resume = !record.wait.condition || record.wait.condition(); break;
-            case RoutineWait::Kind::Operation: resume = !record.wait.operation || record.wait.operation->IsDone(); break;
+            switch (record->kind) {
+            case RoutineWaitKind::GameSeconds: resume = gameTime >= record->wakeTime; break;
+            case RoutineWaitKind::RealSeconds: resume = realTime >= record->wakeTime; break;
+            case RoutineWaitKind::Until: {
+                // Marked running while its condition runs: a condition that stops this
+                // routine (or destroys its owner) only cancels it, and the condition itself
+                // stays alive until it returns. It may start routines, which can move the
+                // records: look the record up again afterwards.
+                const std::function<bool()>& condition = payloads_[static_cast<std::uint32_t>(id)].condition;
+                record->running = true;
+                resume = !condition || condition();
+                record = &records_[static_cast<std::uint32_t>(id)];
+                record->running = false;
+                if (record->cancelled) {
+                    Finish(static_cast<std::uint32_t>(id));
+                    continue;
+                }
+                break;
+            }
+            case RoutineWaitKind::Operation: {
+                const std::shared_ptr<AsyncOperation>& operation = payloads_[static_cast<std::uint32_t>(id)].operation;
+                resume = !operation || operation->IsDone();
+                break;
+            }
             default: break;
             }
-            record.running = false;
         }
-        if (record.cancelled) {
-            Finish(id);
-            return false;
-        }
-        return true;
-    });
+        if (resume)
+            Resume(static_cast<std::uint32_t>(id));
+        else
+            frameWaiters_.waiting.push_back(id);
+    }
+    EndWalk(frameWaiters_, walked);
 }
 
-void RoutineScheduler::ResumeEndOfFrame()
+void RoutineScheduler::ResumeAll(WaiterList& list)
 {
-    ResumeList(endOfFrameWaiters_, [](RoutineId, Record&, bool&) { return true; });
+    std::vector<RoutineId> walked = TakeWalk(list);
+    for (RoutineId id : walked)
+        if (Find(id)) Resume(static_cast<std::uint32_t>(id));
+    EndWalk(list, walked);
 }
 
-void RoutineScheduler::ResumeFixedStep()
-{
-    ResumeList(fixedStepWaiters_, [](RoutineId, Record&, bool&) { return true; });
-}
+void RoutineScheduler::ResumeEndOfFrame() { ResumeAll(endOfFrameWaiters_); }
 
-void RoutineScheduler::Resume(RoutineId id)
+void RoutineScheduler::ResumeFixedStep() { ResumeAll(fixedStepWaiters_); }
+
+void RoutineScheduler::Resume(std::uint32_t slot)
 {
-    Record* record = Find(id);
-    if (!record) return;
+    Record* record = &records_[slot];
     if (!record->owner) {
-        Finish(id);
+        Finish(slot);
         return;
     }
-    record->wait = {};
     record->running = true;
-    record->handle.resume();
-    // Still the same record: routines started meanwhile only grew the deque, and nothing
-    // finishes a running routine.
+    if (HasPayload(record->kind)) {
+        // Marked running first: what the payload held may stop this routine or start others
+        // as it goes.
+        record->kind = RoutineWaitKind::NextFrame;
+        {
+            Payload released = std::exchange(payloads_[slot], {});
+        }
+        record = &records_[slot];
+        if (record->cancelled) {
+            record->running = false;
+            Finish(slot);
+            return;
+        }
+    }
+    const Routine::CoroutineHandle handle = record->handle;
+    handle.resume();
+    // Routines started meanwhile may have moved the records; nothing finishes a running
+    // routine, so the slot is still its own.
+    record = &records_[slot];
     record->running = false;
-    if (record->cancelled || record->handle.done()) Finish(id);
+    if (record->cancelled || handle.done()) Finish(slot);
 }
 
-void RoutineScheduler::Finish(RoutineId id)
+void RoutineScheduler::Finish(std::uint32_t slot)
 {
-    Record* record = Find(id);
-    if (!record) return;
-    Routine::CoroutineHandle handle = record->handle;
-    if (Component* owner = record->owner.Get()) {
+    Record& record = records_[slot];
+    Routine::CoroutineHandle handle = record.handle;
+    const RoutineId id = IdOf(slot, record.generation);
+    if (Component* owner = record.owner.Get()) {
         auto& ids = owner->routines_;
         ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
     }
-    // The slot is free before the frame is destroyed: the routine's locals may stop or start
-    // routines as they go.
-    record->handle = {};
-    record->owner.Reset();
-    record->wait = {};
-    if (++record->generation == 0) record->generation = 1;
-    freeSlots_.push_back(static_cast<std::uint32_t>(id));
+    // The slot is free before the payload and the frame are destroyed: what they hold may
+    // stop or start routines as it goes.
+    record.handle = {};
+    record.owner.Reset();
+    if (++record.generation == 0) record.generation = 1;
+    freeSlots_.push_back(slot);
     --live_;
+    {
+        Payload released = std::exchange(payloads_[slot], {});
+    }
     handle.destroy();
 }
 

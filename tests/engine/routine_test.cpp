@@ -1,4 +1,5 @@
 // Routines: where in the frame each wait resumes, and when they are dropped.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -171,6 +172,68 @@ TEST_F(RoutineTest, AnOldIdNamesNothingOnceItsRecordIsReused)
     Frames(3);
     EXPECT_EQ(host.steps, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(engine().routines().Count(), 1u);
+}
+
+// Routines started while one runs (from its body or from its condition) grow the book of
+// routines under it; the running one must go on undisturbed, and so must the new ones.
+TEST_F(RoutineTest, RoutinesStartedWhileOneRunsLeaveItIntact)
+{
+    for (const bool fromCondition : {false, true}) {
+        SCOPED_TRACE(fromCondition ? "started from its condition" : "started from its body");
+        Host& parent = engine().CreateObject("parent").AddComponent<Host>();
+        Host& children = engine().CreateObject("children").AddComponent<Host>();
+        parent.StartRoutine([](Host& owner, Host& others, bool inCondition) -> Routine {
+            const auto startOthers = [&others] {
+                for (int i = 0; i < 100; ++i) others.StartRoutine(CountFrames(others, 1));
+            };
+            owner.steps.push_back(1);
+            if (inCondition) {
+                std::function<bool()> ready = [startOthers] {
+                    startOthers();
+                    return true;
+                };
+                co_await WaitUntil(std::move(ready));
+            } else {
+                startOthers();
+                co_await WaitNextFrame();
+            }
+            owner.steps.push_back(2);
+            co_await WaitNextFrame();
+            owner.steps.push_back(3);
+        }(parent, children, fromCondition));
+        Frames(3);
+        EXPECT_EQ(parent.steps, (std::vector<int>{1, 2, 3}));
+        EXPECT_EQ(std::count(children.steps.begin(), children.steps.end(), 0), 100);
+        EXPECT_EQ(std::count(children.steps.begin(), children.steps.end(), -1), 100);
+        EXPECT_EQ(engine().routines().Count(), 0u);
+        engine().Destroy(parent.object());
+        engine().Destroy(children.object());
+        Frames(1);
+    }
+}
+
+// Releasing a met condition may run code that stops the routine (the last reference to
+// something that stops its owner's routines when freed): the routine ends without resuming.
+TEST_F(RoutineTest, AReleasedConditionThatStopsItsRoutineEndsIt)
+{
+    struct StopsRoutinesWhenFreed {
+        explicit StopsRoutinesWhenFreed(Host& stopped) : host(stopped) {}
+        StopsRoutinesWhenFreed(const StopsRoutinesWhenFreed&) = delete;
+        Host& host;
+        ~StopsRoutinesWhenFreed() { host.StopAllRoutines(); }
+    };
+    Host& host = engine().CreateObject("host").AddComponent<Host>();
+    host.StartRoutine([](Host& owner) -> Routine {
+        auto stopper = std::make_shared<StopsRoutinesWhenFreed>(owner);
+        std::function<bool()> ready = [stopper] { return true; };
+        stopper.reset();
+        co_await WaitUntil(std::move(ready));
+        owner.steps.push_back(1);
+    }(host));
+    Frames(2);
+    EXPECT_TRUE(host.steps.empty());
+    EXPECT_EQ(engine().routines().Count(), 0u);
+    EXPECT_EQ(host.RoutineCount(), 0u);
 }
 
 }  // namespace
