@@ -131,6 +131,7 @@ void RoutineScheduler::EndWalk(WaiterList& list, std::vector<RoutineId>& walked)
 
 void RoutineScheduler::ResumeFrame()
 {
+    if (frameWaiters_.waiting.empty()) return;
     const std::int64_t frame = time_.FrameCount();
     const double gameTime = time_.GameTime();
     const double realTime = time_.RealTime();
@@ -177,6 +178,7 @@ void RoutineScheduler::ResumeFrame()
 
 void RoutineScheduler::ResumeAll(WaiterList& list)
 {
+    if (list.waiting.empty()) return;  // most frames, for the physics step and the end of frame
     std::vector<RoutineId> walked = TakeWalk(list);
     for (RoutineId id : walked)
         if (Find(id)) Resume(static_cast<std::uint32_t>(id));
