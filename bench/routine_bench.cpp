@@ -1,7 +1,7 @@
 // Cost of routines waiting frame after frame: N routines that each count and wait for the
-// next frame, resumed and parked by the engine's frame, against a plain loop of as many
-// std::function calls that each count, in the same run; and the allocations of such a
-// frame, where nothing starts or ends.
+// next frame (or the end of frame), resumed and parked by the engine's frame, against a
+// plain loop of as many std::function calls that each count, in the same run; and the
+// allocations of such a frame, where nothing starts or ends.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -22,21 +22,24 @@ using Stopwatch = Bench::ThreadCpuClock;
 
 double Seconds(Stopwatch::duration elapsed) { return std::chrono::duration<double>(elapsed).count(); }
 
-Routine CountEveryFrame(int& counter)
+Routine CountEveryFrame(int& counter, bool atEndOfFrame)
 {
     for (;;) {
         ++counter;
-        co_await WaitNextFrame();
+        if (atEndOfFrame)
+            co_await WaitEndOfFrame();
+        else
+            co_await WaitNextFrame();
     }
 }
 
-void RoutinesWaitingTheNextFrame(benchmark::State& state)
+void RoutinesWaiting(benchmark::State& state, bool atEndOfFrame)
 {
     const auto count = static_cast<std::size_t>(state.range(0));
     Engine engine;
     Component& owner = engine.CreateObject("routines").AddComponent<Bench::FrameCounter>();
     int resumed = 0;
-    for (std::size_t i = 0; i < count; ++i) owner.StartRoutine(CountEveryFrame(resumed));
+    for (std::size_t i = 0; i < count; ++i) owner.StartRoutine(CountEveryFrame(resumed, atEndOfFrame));
     int called = 0;
     std::vector<std::function<void()>> calls;
     for (std::size_t i = 0; i < count; ++i) calls.emplace_back([&called] { ++called; });
@@ -67,4 +70,9 @@ void RoutinesWaitingTheNextFrame(benchmark::State& state)
 
 }  // namespace
 
+void RoutinesWaitingTheNextFrame(benchmark::State& state) { RoutinesWaiting(state, false); }
+// The kind of wait of the game's like routine, walked by a list of its own.
+void RoutinesWaitingTheEndOfFrame(benchmark::State& state) { RoutinesWaiting(state, true); }
+
 BENCHMARK(RoutinesWaitingTheNextFrame)->Arg(10000);
+BENCHMARK(RoutinesWaitingTheEndOfFrame)->Arg(10000);
