@@ -124,8 +124,10 @@ void Object::Attach(std::unique_ptr<Component> component)
 {
     Component& attached = *component;
     attached.object_ = this;
-    // Room for the usual few at once, rather than growing one by one.
-    if (components_.capacity() == 0) components_.reserve(4);
+    // Room for two at once, the usual element's layout and graphic: the smallest block the
+    // heap hands out holds two anyway, so objects of one component (most of a big scene)
+    // take no more memory and stay as close together in it.
+    if (components_.capacity() == 0) components_.reserve(2);
     components_.push_back(std::move(component));
     engine_.OnComponentAttached(attached);
 }
