@@ -6,7 +6,6 @@
 //   for (const Handle<Object>& handle : toDestroy_.Take()) ...
 #pragma once
 
-#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -29,8 +28,6 @@ public:
 
         auto begin() { return items_.begin(); }
         auto end() { return items_.end(); }
-        bool empty() const { return items_.empty(); }
-        std::size_t size() const { return items_.size(); }
 
     private:
         friend class FrameQueue;
@@ -55,7 +52,6 @@ public:
         return items_.emplace_back(std::forward<Args>(args)...);
     }
     bool empty() const { return items_.empty(); }
-    std::size_t size() const { return items_.size(); }
 
     Taken Take() { return Taken(*this); }
 
