@@ -217,7 +217,7 @@ ObjectTemplate LikeTextTemplate()
         root.AddComponent<RectTransform>().Place(kMiddle, {460.0f, 130.0f}, {0.0f, 70.0f});
         Text& text = AddText(root, 88, kAccent, TextAlignment::MiddleCenter);
         text.outlineWidth = 7.0f;
-        FloatingEffect(root, 1.0f, 150.0f, 0.0f);  // faded before it reaches the level bar
+        FloatingEffect(root, 1.0f, 80.0f, 0.0f);  // faded before it reaches the creator XP row
     });
 }
 
@@ -226,7 +226,7 @@ ObjectTemplate HeartTemplate()
     return ObjectTemplate("Heart", [](Object& root) {
         root.AddComponent<RectTransform>().Place(kMiddle, {72.0f, 64.0f});
         AddPicture(root, "heart", kAccent);
-        FloatingEffect(root, 1.2f, 240.0f, 220.0f);  // faded before it reaches the level bar
+        FloatingEffect(root, 1.2f, 170.0f, 220.0f);  // faded about the creator XP row
     });
 }
 
@@ -268,12 +268,14 @@ void BuildCharacter(Engine& engine, Object& column, const GlowpostScene& scene, 
     celebrate._pops = {Handle<Object>(area)};
     screen.celebration = celebrate;
 
-    Object& heartsObject = Element(engine, "Like Hearts", area, {{0.5f, 0.9f}, kMiddle, {10.0f, 10.0f}, {}});
+    // Over the top of the head, low enough that what floats up fades out under the creator XP row.
+    const Placement likeEffects{{0.5f, 0.9f}, kMiddle, {10.0f, 10.0f}, {0.0f, -170.0f}};
+    Object& heartsObject = Element(engine, "Like Hearts", area, likeEffects);
     auto& hearts = heartsObject.AddComponent<View_GLP_LikeEffect>();
     hearts._multiplyByLikes = setup.particlePerLike;
     hearts._maxParticles = setup.maxHeartsPerSelfie;
     hearts._likeParticle = HeartTemplate();
-    Object& textObject = Element(engine, "Like Effect", area, {{0.5f, 0.9f}, kMiddle, {10.0f, 10.0f}, {}});
+    Object& textObject = Element(engine, "Like Effect", area, likeEffects);
     auto& text = textObject.AddComponent<View_GLP_LikeEffect>();
     text._text = LikeTextTemplate();
     for (View_GLP_LikeEffect* effect : {&hearts, &text})
